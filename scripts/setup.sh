@@ -1,0 +1,41 @@
+# Shared by run.sh and test.sh: installs the Debian packages the build needs
+# (only when some are missing) and builds into build/.
+# shellcheck shell=bash
+
+KP_PACKAGES=(
+    build-essential cmake ninja-build clang libclang-rt-14-dev
+    qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation2 fonts-dejavu-core poppler-utils
+)
+
+kp_missing_packages() {
+    local missing=() pkg
+    for pkg in "${KP_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$pkg")
+    done
+    echo "${missing[@]}"
+}
+
+kp_install_packages() {
+    local missing
+    missing=$(kp_missing_packages)
+    [ -z "$missing" ] && return 0
+    echo "Installiere fehlende Pakete: $missing"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+kp_build() {
+    local build_dir=${1:-build}
+    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$build_dir" -G Ninja \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    fi
+    cmake --build "$build_dir" --parallel "$(nproc)" -- ${KP_BUILD_TARGETS:-}
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The headless command-line tools of the program binary. Each tool is one
+// entry of commands(); main() runs the first whose name matches argv[1].
+// Messages go to stderr in German; exit code 0 on success, 2 on bad input or
+// a refused password.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+struct CliCommand {
+    QString name;                                         // "--dump"
+    QString usage;                                        // one line for the usage text
+    std::function<int(const QStringList& arguments)> run; // arguments after the name
+};
+
+const std::vector<CliCommand>& cliCommands();
+const CliCommand* findCliCommand(const QString& name);
+QString cliUsage();
+
+// Writes one line to stderr (UTF-8).
+void cliError(const QString& message);
