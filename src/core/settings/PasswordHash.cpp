@@ -1,5 +1,7 @@
 #include "core/settings/PasswordHash.h"
 
+#include "core/common/AsciiCase.h"
+
 namespace PasswordHash {
 namespace {
 
@@ -57,18 +59,7 @@ QString of(const QString& password) {
 }
 
 bool sameValue(const QString& a, const QString& b) {
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        QChar x = a[i], y = b[i];
-        if (x.unicode() < 128)
-            x = x.toLower();
-        if (y.unicode() < 128)
-            y = y.toLower();
-        if (x != y)
-            return false;
-    }
-    return true;
+    return AsciiCase::equal(a, b);
 }
 
 } // namespace PasswordHash
