@@ -1,0 +1,245 @@
+#include "core/textblocks/BausteinFile.h"
+
+#include "core/common/FreeSpace.h"
+#include "core/common/Record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace BausteinFile {
+namespace {
+
+// Offsets inside a block record.
+constexpr int kBelegt = 0;
+constexpr int kMarken = 1;
+constexpr int kName = 9;
+constexpr int kText = 55;
+constexpr int kSpare = 311;
+constexpr int kSpareGroesse = 13;
+
+Message nichtVorhanden(const QString& path) {
+    return Message::error(QStringLiteral("Die Datei ") + path +
+                          QStringLiteral(" existiert nicht...") + kCR + kCR +
+                          QStringLiteral("Die Datei wurde umbenannt oder der Datenträger ist "
+                                         "nicht verfügbar!"));
+}
+
+Message beschaedigt(const QString& path) {
+    return Message::error(QStringLiteral("Kann die Datei ") + path +
+                          QStringLiteral(" nicht öffnen...") + kCR + kCR +
+                          QStringLiteral("Die Datei hat ein falsches Format oder ist beschädigt!"));
+}
+
+Message fremdeDatei(const QString& path) {
+    return Message::error(QStringLiteral("Kann die Datei ") + path +
+                          QStringLiteral(" nicht öffnen...") + kCR + kCR +
+                          QStringLiteral("Diese Datei ist keine Textbausteindatei des "
+                                         "Klassenpiloten!"));
+}
+
+Message nichtErzeugt(const QString& path, int fehlercode) {
+    return Message::error(QStringLiteral("Fehler ") + QString::number(fehlercode) +
+                          QLatin1Char(':') + kCR + QStringLiteral("Kann Datei \"") + path +
+                          QStringLiteral("\" nicht erzeugen!") + kCR +
+                          QStringLiteral("Kein Datenträger oder Datenträger schreibgeschützt..."));
+}
+
+Message keinPlatz(const QString& path, qint64 benoetigt) {
+    return Message::error(
+        QStringLiteral("Die Datei \"") + path +
+        QStringLiteral("\" konnte nicht abgelegt werden !") + kCR +
+        QStringLiteral("Es ist nicht genug Platz auf dem Datenträger vorhanden !") + kCR +
+        QStringLiteral("Für diese Datei werden ") + QString::number(benoetigt) +
+        QStringLiteral(" Byte benötigt..."));
+}
+
+Message schreibfehler(const QString& path, const QString& grund) {
+    return Message::error(QStringLiteral("Fehler beim Schreiben der Datei \"") + path +
+                          QStringLiteral("\":") + kCR + grund + kCR +
+                          QStringLiteral("Die bisherige Datei bleibt unverändert."));
+}
+
+Message nichtSpeicherbar(const QString& path, const QString& zeichen, const QStringList& namen) {
+    constexpr int kGenannt = 5;
+    QString bausteine = namen.mid(0, kGenannt).join(QStringLiteral("\", \""));
+    if (namen.size() > kGenannt)
+        bausteine += QStringLiteral("\" und ") + QString::number(namen.size() - kGenannt) +
+                     QStringLiteral(" weitere");
+    else
+        bausteine += QLatin1Char('"');
+    return Message::error(QStringLiteral("Die Datei \"") + path +
+                          QStringLiteral("\" wurde nicht gespeichert.") + kCR +
+                          QStringLiteral("Diese Zeichen können in Textbausteinen nicht gespeichert "
+                                         "werden: ") +
+                          zeichen + kCR + QStringLiteral("Betroffene Textbausteine: \"") +
+                          bausteine + kCR +
+                          QStringLiteral("Bitte ändern Sie diese Zeichen und speichern Sie "
+                                         "erneut."));
+}
+
+QByteArray kopf() {
+    QByteArray bytes(kKopfGroesse, '\0');
+    RecordWriter(bytes).setString(0, 25, kKennung);
+    return bytes;
+}
+
+} // namespace
+
+ReadResult parse(QByteArrayView data, const QString& path) {
+    ReadResult result;
+    const RecordReader kopfLeser(data);
+    if (!kopfLeser.contains(0, kKopfGroesse) || kopfLeser.string(0, 25) != kKennung) {
+        result.message = fremdeDatei(path);
+        return result;
+    }
+    const qsizetype rumpf = data.size() - kKopfGroesse;
+    const qsizetype saetze = qMin(rumpf / kSatzGroesse, qsizetype(kBausteinSlots));
+    // A record cut short by the end of the file means the file is damaged,
+    // unless it lies beyond the 999 records that are read anyway.
+    if (saetze < kBausteinSlots && rumpf % kSatzGroesse != 0) {
+        result.message = beschaedigt(path);
+        return result;
+    }
+    for (qsizetype i = 0; i < saetze; ++i) {
+        const RecordReader satz(data.sliced(kKopfGroesse + i * kSatzGroesse, kSatzGroesse));
+        TBausteinMem& mem = result.feld.slot(int(i) + 1);
+        // A record whose used flag is 0 keeps its slot free (and empty), so
+        // the blocks behind it stay in their slots.
+        if (satz.byte(kBelegt) == 0)
+            continue;
+        mem.Belegt = 1;
+        for (int k = 0; k < kBausteinMarken; ++k)
+            mem.Marken[size_t(k)] = satz.byte(kMarken + k);
+        mem.Name = satz.string(kName, BausteinBreite::Name);
+        mem.Text = satz.string(kText, BausteinBreite::Text);
+        mem.spare311 = satz.raw(kSpare, kSpareGroesse);
+    }
+    result.ok = true;
+    return result;
+}
+
+ReadResult read(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    if (!QFileInfo::exists(path)) {
+        ReadResult result;
+        result.message = nichtVorhanden(path);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReadResult result;
+        result.message = beschaedigt(path);
+        return result;
+    }
+    // A file of any size is read only as far as the 999 records reach.
+    const QByteArray data = file.read(kLeseGrenze);
+    if (file.error() != QFileDevice::NoError) {
+        ReadResult result;
+        result.message = beschaedigt(path);
+        return result;
+    }
+    return parse(data, path);
+}
+
+QByteArray serialize(const TBausteinFeld& feld, int abschnitt, QString* unencodable,
+                     QStringList* betroffen) {
+    QByteArray data = kopf();
+    data.reserve(kKopfGroesse + qsizetype(kSatzGroesse) * feld.anzahlBelegt(abschnitt));
+    for (int nummer = 1; nummer <= kBausteinSlots; ++nummer) {
+        const TBausteinMem& mem = feld.slot(nummer);
+        if (!mem.belegt() || (abschnitt > 0 && !mem.hatMarke(abschnitt)))
+            continue;
+        QByteArray satz(kSatzGroesse, '\0');
+        RecordWriter writer(satz);
+        writer.setByte(kBelegt, 1);
+        for (int k = 0; k < kBausteinMarken; ++k)
+            writer.setByte(kMarken + k, mem.Marken[size_t(k)]);
+        QString fehlend;
+        writer.setString(kName, BausteinBreite::Name, mem.Name, &fehlend);
+        writer.setString(kText, BausteinBreite::Text, mem.Text, &fehlend);
+        writer.setRaw(kSpare, mem.spare311.left(kSpareGroesse));
+        if (!fehlend.isEmpty()) {
+            if (unencodable) {
+                for (QChar c : std::as_const(fehlend)) {
+                    if (!unencodable->contains(c))
+                        unencodable->append(c);
+                }
+            }
+            if (betroffen)
+                betroffen->append(mem.Name);
+        }
+        data += satz;
+    }
+    return data;
+}
+
+WriteResult write(const TBausteinFeld& feld, const QString& path, int abschnitt) {
+    WriteResult result;
+    if (path.isEmpty())
+        return result;
+
+    QString fehlend;
+    QStringList betroffen;
+    const QByteArray data = serialize(feld, abschnitt, &fehlend, &betroffen);
+    if (!fehlend.isEmpty()) {
+        result.message = nichtSpeicherbar(path, fehlend, betroffen);
+        return result;
+    }
+
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.message = nichtErzeugt(path, int(file.error()));
+        return result;
+    }
+    // The file really takes 324 bytes per record besides the head.
+    const qint64 frei = FreeSpace::available(path);
+    if (frei >= 0 && frei < data.size()) {
+        file.cancelWriting();
+        result.message = keinPlatz(path, data.size());
+        return result;
+    }
+    if (file.write(data) != data.size() || !file.commit()) {
+        const QString grund = file.errorString();
+        file.cancelWriting();
+        result.message = schreibfehler(path, grund);
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+WriteResult open(Bausteinbibliothek& bibliothek, const QString& path) {
+    ReadResult gelesen = read(path);
+    if (!gelesen.ok)
+        return {false, gelesen.message};
+    bibliothek.Feld = std::move(gelesen.feld);
+    bibliothek.DateiName = path;
+    bibliothek.Verzeichnis = QFileInfo(path).absolutePath();
+    return {true, std::nullopt};
+}
+
+WriteResult save(Bausteinbibliothek& bibliothek, const QString& path, int abschnitt,
+                 bool machAktuell) {
+    WriteResult result = write(bibliothek.Feld, path, abschnitt);
+    if (result.ok && abschnitt == 0 && machAktuell) {
+        bibliothek.Geaendert = false;
+        bibliothek.DateiName = path;
+        bibliothek.Verzeichnis = QFileInfo(path).absolutePath();
+    }
+    return result;
+}
+
+QString vorgeschlagenerName(const QString& verzeichnis) {
+    const QDir dir(verzeichnis);
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("Bausteine %1.zbs").arg(n);
+        if (!QFileInfo::exists(dir.filePath(name)))
+            return name;
+    }
+}
+
+} // namespace BausteinFile

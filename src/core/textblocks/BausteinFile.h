@@ -1,0 +1,69 @@
+#pragma once
+// The text-block library file (".zbs") and the section list files (".zbt"),
+// which share its layout: a 26-byte head holding the string "KBW-Baust V1.0",
+// then one 324-byte record per block (used flag, 8 section marks, name as
+// string 45, text as string 255, 13 spare bytes).
+//
+// Reading never changes a library that is open: the caller gets a new
+// TBausteinFeld and takes it only when the read succeeded. Writing goes
+// through QSaveFile, so a failed write leaves the previous file intact.
+
+#include "core/common/Message.h"
+#include "core/textblocks/TBausteinFeld.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace BausteinFile {
+
+inline const QString kKennung = QStringLiteral("KBW-Baust V1.0");
+inline constexpr int kKopfGroesse = 26;
+inline constexpr int kSatzGroesse = 324;
+// Longest file prefix a read looks at: the head and 999 records.
+inline constexpr qsizetype kLeseGrenze = kKopfGroesse + qsizetype(kSatzGroesse) * kBausteinSlots;
+
+struct ReadResult {
+    bool ok = false;
+    TBausteinFeld feld;
+    std::optional<Message> message;
+};
+
+struct WriteResult {
+    bool ok = false;
+    std::optional<Message> message;
+};
+
+// Reads the file `path`. An empty path reads nothing and says nothing.
+ReadResult read(const QString& path);
+// Reads the bytes of a library file; `path` only names the file in messages.
+// Records beyond the 999th are ignored; a file that ends inside one of the
+// first 999 records is damaged and nothing of it is used.
+ReadResult parse(QByteArrayView data, const QString& path);
+
+// The file contents for section `abschnitt` (0: all used blocks, 1..8: the
+// used blocks with that mark), names and texts cut to 45 and 255 characters.
+// Characters Windows-1252 cannot store are collected in *unencodable (each
+// once) and the names of the blocks holding them in *betroffen.
+QByteArray serialize(const TBausteinFeld& feld, int abschnitt, QString* unencodable = nullptr,
+                     QStringList* betroffen = nullptr);
+
+// Writes the file; creates missing folders. An empty path writes nothing.
+WriteResult write(const TBausteinFeld& feld, const QString& path, int abschnitt);
+
+// Reads `path` into the main window's library: on success the slots, the
+// file name and the directory are taken; the modified flag stays as it is.
+// On failure the library is left exactly as it was.
+WriteResult open(Bausteinbibliothek& bibliothek, const QString& path);
+
+// Writes the library; with abschnitt 0 and `machAktuell` a successful write
+// also makes `path` the library's file and clears the modified flag.
+WriteResult save(Bausteinbibliothek& bibliothek, const QString& path, int abschnitt,
+                 bool machAktuell);
+
+// "Bausteine N.zbs" with the smallest N >= 1 that names no file in `verzeichnis`.
+QString vorgeschlagenerName(const QString& verzeichnis);
+
+} // namespace BausteinFile
