@@ -1,0 +1,70 @@
+#pragma once
+// Settings.bin: a 26-byte head holding the length-prefixed text
+// "KBW-Kpiloten V1.0", then the 2800-byte settings record, whose password
+// field is stored with the length-keyed string shift.
+//
+// The main window reads it once at start:
+//     SettingsReadResult r = SettingsFile::read(SettingsDirectory::path());
+//     show r.messages in order; if r.missing, register the document types;
+// and writes it once when it closes:
+//     SettingsFile::write(SettingsDirectory::path(), record);
+//
+// The same head and record make up an exported print layout, so parse() and
+// serialize() work on bytes and serve both files.
+
+#include "core/common/Message.h"
+#include "core/settings/SettingsDirectory.h"
+#include "core/settings/SettingsRecord.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QSettings;
+
+struct SettingsReadResult {
+    SettingsRecord record;
+    // There was no Settings.bin (a first start): the caller registers the
+    // program's document types.
+    bool missing = false;
+    // The defaults are in use (file missing, foreign or damaged).
+    bool usedDefaults = false;
+    // Messages to show, in this order.
+    QList<Message> messages;
+};
+
+namespace SettingsFile {
+
+inline constexpr int kHeaderSize = 26;
+inline constexpr int kFileSize = kHeaderSize + SettingsRecord::kSize;
+
+QString magic();    // "KBW-Kpiloten V1.0"
+QString fileName(); // "Settings.bin"
+QString filePath(const QString& directory);
+
+// The record of a file's bytes; nullopt when the head is not exactly the
+// magic text or the data ends before the record does. Bytes after the
+// record are ignored.
+std::optional<SettingsRecord> parse(QByteArrayView data);
+// Head and record as written to the file (password field shifted).
+QByteArray serialize(const SettingsRecord& record);
+
+// Reads directory/Settings.bin. A foreign or damaged file gives the error
+// "Setup-Datei kann nicht gefunden werden. ..." and the defaults. Whenever
+// the defaults are used, the password copies are looked at: the first usable
+// copy becomes the password value, the lock is switched on, the copies are
+// written again, and the warning "Kann die Datei "Settings.bin" nicht
+// finden. ..." follows. Never fails. `store` holds the password copies.
+SettingsReadResult read(const QString& directory, QSettings& store = SettingsDirectory::store());
+
+// Writes directory/Settings.bin atomically, creating the directory when
+// needed. Returns false, leaving any previous file intact, when it fails.
+bool write(const QString& directory, const SettingsRecord& record);
+
+Message foreignFileMessage();
+Message passwordRestoredMessage();
+
+} // namespace SettingsFile
