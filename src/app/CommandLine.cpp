@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <QJsonDocument>
+
 #include <cstdio>
 
 // The tools, defined in their own files.
@@ -31,4 +33,15 @@ QString cliUsage() {
 void cliError(const QString& message) {
     const QByteArray line = message.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+}
+
+void cliError(const Message& message) {
+    QString text = message.text;
+    text.replace(kCR, QLatin1Char('\n'));
+    cliError(text);
+}
+
+void cliPrintJson(const QJsonObject& object) {
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
 }

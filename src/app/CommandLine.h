@@ -4,6 +4,9 @@
 // Messages go to stderr in German; exit code 0 on success, 2 on bad input or
 // a refused password.
 
+#include "core/common/Message.h"
+
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -22,3 +25,8 @@ QString cliUsage();
 
 // Writes one line to stderr (UTF-8).
 void cliError(const QString& message);
+// Writes the text of a message of the core to stderr, its line breaks as
+// new lines.
+void cliError(const Message& message);
+// Writes a JSON document to stdout (UTF-8, indented).
+void cliPrintJson(const QJsonObject& object);

@@ -1,7 +1,38 @@
 // --dump FILE: prints a document of the program as JSON on stdout.
+//
+// Every document type is one entry of the reader list: it recognises its
+// files (by their head, or by the extension so a damaged file still gets
+// its own reader's message) and dumps them.
 #include "app/CommandLine.h"
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
+
+// The readers, defined in their own files.
+bool isKpfFile(const QString& path, QByteArrayView head);
+int dumpKpfFile(const QString& path, const QStringList& options);
+
+namespace {
+
+struct DumpReader {
+    bool (*recognizes)(const QString& path, QByteArrayView head);
+    int (*dump)(const QString& path, const QStringList& options);
+};
+
+const DumpReader kReaders[] = {
+    {isKpfFile, dumpKpfFile},
+};
+
+// The head of every document file is 26 bytes long.
+QByteArray fileHead(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.read(26);
+}
+
+} // namespace
 
 int runDumpCommand(const QStringList& arguments) {
     if (arguments.isEmpty()) {
@@ -12,6 +43,11 @@ int runDumpCommand(const QStringList& arguments) {
     if (!QFileInfo::exists(path)) {
         cliError(QStringLiteral("Die Datei %1 existiert nicht.").arg(path));
         return 2;
+    }
+    const QByteArray head = fileHead(path);
+    for (const DumpReader& reader : kReaders) {
+        if (reader.recognizes(path, head))
+            return reader.dump(path, arguments.mid(1));
     }
     cliError(QStringLiteral("Unbekannter Dateityp: %1").arg(path));
     return 2;
