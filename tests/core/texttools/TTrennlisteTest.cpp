@@ -1,0 +1,80 @@
+#include "core/texttools/TTrennliste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TTrennliste, TakingAWordStoresItAndCleansTheText) {
+    TTrennliste liste;
+    const WortAufnahme aufnahme = liste.wortAufnehmen(QStringLiteral("Haus-auf-ga-be,"));
+    EXPECT_EQ(aufnahme.eintrag, 1);
+    EXPECT_EQ(aufnahme.ersatz, QStringLiteral("Hausaufgabe,"));
+    EXPECT_TRUE(liste.eintrag(1).aktiv());
+    EXPECT_EQ(liste.eintrag(1).Wort, QStringLiteral("Hausaufgabe"));
+    EXPECT_EQ(liste.eintrag(1).Trennung, QStringLiteral("Haus- auf- ga- be"));
+
+    const WortAufnahme klammer = liste.wortAufnehmen(QStringLiteral("(Rechen-heft)."));
+    EXPECT_EQ(klammer.eintrag, 2);
+    EXPECT_EQ(klammer.ersatz, QStringLiteral("(Rechenheft)."));
+    EXPECT_EQ(liste.eintrag(2).Wort, QStringLiteral("Rechenheft"));
+    EXPECT_EQ(liste.eintrag(2).Trennung, QStringLiteral("Rechen- heft"));
+}
+
+TEST(TTrennliste, AWordAlreadyListedIsUpdatedUnlessAFreeEntryComesFirst) {
+    TTrennliste liste;
+    liste.setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- aufgabe"));
+    liste.setze(3, QStringLiteral("Rechenheft"), QStringLiteral("Rechen- heft"));
+
+    EXPECT_EQ(liste.wortAufnehmen(QStringLiteral("Haus-auf-ga-be")).eintrag, 1);
+    EXPECT_EQ(liste.eintrag(1).Trennung, QStringLiteral("Haus- auf- ga- be"));
+    EXPECT_EQ(liste.anzahlAktiv(), 2);
+
+    // Entry 2 is free and lower than entry 3: the word is stored twice.
+    EXPECT_EQ(liste.wortAufnehmen(QStringLiteral("Re-chen-heft")).eintrag, 2);
+    EXPECT_EQ(liste.eintragMitWort(QStringLiteral("Rechenheft")), 2);
+    EXPECT_EQ(liste.anzahlAktiv(), 3);
+}
+
+TEST(TTrennliste, AFullListStoresNothingButStillCleansTheText) {
+    TTrennliste liste;
+    for (int nummer = 1; nummer <= kTrennEintraege; ++nummer)
+        liste.setze(nummer, QStringLiteral("W%1").arg(nummer), QStringLiteral("W%1").arg(nummer));
+    const TTrennliste vorher = liste;
+    const WortAufnahme aufnahme = liste.wortAufnehmen(QStringLiteral("Haus-auf-ga-be"));
+    EXPECT_EQ(aufnahme.eintrag, 0);
+    EXPECT_EQ(aufnahme.ersatz, QStringLiteral("Hausaufgabe"));
+    EXPECT_EQ(liste, vorher);
+}
+
+TEST(TTrennliste, DuplicatesKeepTheHighestEntry) {
+    TTrennliste liste;
+    liste.setze(2, QStringLiteral("Schule"), QStringLiteral("Schu- le (alt)"));
+    liste.setze(5, QStringLiteral("Heft"), QStringLiteral("Heft"));
+    liste.setze(7, QStringLiteral("Schule"), QStringLiteral("Schu- le"));
+    liste.setze(9, QStringLiteral("schule"), QStringLiteral("schu- le"));
+    liste.setze(11, QStringLiteral("Schule"), QStringLiteral("Schu- le (neu)"));
+
+    EXPECT_EQ(liste.doppelteEntfernen(), 2);
+    EXPECT_EQ(liste.eintrag(2), TTrennEintrag());
+    EXPECT_EQ(liste.eintrag(7), TTrennEintrag());
+    EXPECT_EQ(liste.eintrag(11).Trennung, QStringLiteral("Schu- le (neu)"));
+    EXPECT_TRUE(liste.eintrag(9).aktiv()); // another word: case counts
+    const QStringList woerter = liste.sortierteWoerter();
+    ASSERT_EQ(woerter.size(), 3);
+    EXPECT_EQ(woerter.first(), QStringLiteral("Heft"));
+    EXPECT_EQ(liste.doppelteEntfernen(), 0);
+}
+
+TEST(TTrennliste, FreeEntriesAndLookup) {
+    TTrennliste liste;
+    EXPECT_EQ(liste.ersterFreierEintrag(), 1);
+    liste.setze(1, QStringLiteral("A"), QStringLiteral("A"));
+    liste.setze(2, QStringLiteral("B"), QStringLiteral("B"));
+    EXPECT_EQ(liste.ersterFreierEintrag(), 3);
+    EXPECT_EQ(liste.eintragMitWort(QStringLiteral("B")), 2);
+    EXPECT_EQ(liste.eintragMitWort(QStringLiteral("b")), 0);
+    liste.reset();
+    EXPECT_EQ(liste, TTrennliste());
+}
+
+} // namespace
