@@ -17,7 +17,7 @@ constexpr int kMarken = 1;
 constexpr int kName = 9;
 constexpr int kText = 55;
 constexpr int kSpare = 311;
-constexpr int kSpareGroesse = 13;
+constexpr int kSpareGroesse = int(std::tuple_size_v<decltype(TBausteinMem::spare311)>);
 
 Message nichtVorhanden(const QString& path) {
     return Message::error(QStringLiteral("Die Datei ") + path +
@@ -114,7 +114,8 @@ ReadResult parse(QByteArrayView data, const QString& path) {
             mem.Marken[size_t(k)] = satz.byte(kMarken + k);
         mem.Name = satz.string(kName, BausteinBreite::Name);
         mem.Text = satz.string(kText, BausteinBreite::Text);
-        mem.spare311 = satz.raw(kSpare, kSpareGroesse);
+        const QByteArray spare = satz.raw(kSpare, kSpareGroesse);
+        std::copy(spare.begin(), spare.end(), mem.spare311.begin());
     }
     result.ok = true;
     return result;
@@ -160,7 +161,8 @@ QByteArray serialize(const TBausteinFeld& feld, int abschnitt, QString* unencoda
         QString fehlend;
         writer.setString(kName, BausteinBreite::Name, mem.Name, &fehlend);
         writer.setString(kText, BausteinBreite::Text, mem.Text, &fehlend);
-        writer.setRaw(kSpare, mem.spare311.left(kSpareGroesse));
+        writer.setRaw(kSpare, QByteArrayView(reinterpret_cast<const char*>(mem.spare311.data()),
+                                             qsizetype(mem.spare311.size())));
         if (!fehlend.isEmpty()) {
             if (unencodable) {
                 for (QChar c : std::as_const(fehlend)) {

@@ -6,7 +6,6 @@
 // Names and texts are unbounded here; the file (BausteinFile) cuts them to 45
 // and 255 characters when it writes.
 
-#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -26,7 +25,7 @@ struct TBausteinMem {
     QString Name;
     QString Text;
     // The 13 spare bytes at the end of a file record, carried through.
-    QByteArray spare311 = QByteArray(13, '\0');
+    std::array<quint8, 13> spare311{};
 
     bool belegt() const { return Belegt != 0; }
     bool hatMarke(int abschnitt) const;
