@@ -12,6 +12,10 @@
 // The readers, defined in their own files.
 bool isKpfFile(const QString& path, QByteArrayView head);
 int dumpKpfFile(const QString& path, const QStringList& options);
+bool isTextbausteinFile(const QString& path, QByteArrayView head);
+int dumpTextbausteinFile(const QString& path, const QStringList& options);
+bool isTrennlisteFile(const QString& path, QByteArrayView head);
+int dumpTrennlisteFile(const QString& path, const QStringList& options);
 
 namespace {
 
@@ -22,6 +26,8 @@ struct DumpReader {
 
 const DumpReader kReaders[] = {
     {isKpfFile, dumpKpfFile},
+    {isTextbausteinFile, dumpTextbausteinFile},
+    {isTrennlisteFile, dumpTrennlisteFile},
 };
 
 // The head of every document file is 26 bytes long.

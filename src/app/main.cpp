@@ -1,6 +1,8 @@
 // Klassenpilot: the program binary. The first argument either names a
 // headless tool (see CommandLine.h) or a class folder to open in the window.
 #include "app/CommandLine.h"
+#include "core/settings/SettingsDirectory.h"
+#include "core/textblocks/ExampleLibrary.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +16,10 @@ int main(int argc, char** argv) {
             QCoreApplication app(argc, argv);
             QCoreApplication::setOrganizationName(QStringLiteral("Klassenpilot"));
             QCoreApplication::setApplicationName(QStringLiteral("Klassenpilot"));
+            // A new user finds the example documents in the settings directory.
+            if (const std::optional<Message> message =
+                    ensureExampleLibrary(SettingsDirectory::path()))
+                cliError(*message);
             return command->run(arguments.mid(1));
         }
     }

@@ -1,0 +1,25 @@
+// --dump for text-block libraries (.zbs) and section list files (.zbt),
+// which share one layout.
+#include "app/CommandLine.h"
+#include "core/common/Record.h"
+#include "core/textblocks/BausteinFile.h"
+#include "core/textblocks/BausteinJson.h"
+
+#include <QByteArrayView>
+
+bool isTextbausteinFile(const QString& path, QByteArrayView head) {
+    return RecordReader(head).string(0, 25) == BausteinFile::kKennung ||
+           path.endsWith(QStringLiteral(".zbs"), Qt::CaseInsensitive) ||
+           path.endsWith(QStringLiteral(".zbt"), Qt::CaseInsensitive);
+}
+
+int dumpTextbausteinFile(const QString& path, const QStringList& /*options*/) {
+    const BausteinFile::ReadResult result = BausteinFile::read(path);
+    if (!result.ok) {
+        if (result.message)
+            cliError(*result.message);
+        return 2;
+    }
+    cliPrintJson(BausteinJson::toJson(result.feld));
+    return 0;
+}
