@@ -1,0 +1,551 @@
+#include "core/classfolder/KlasseJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <functional>
+#include <limits>
+
+namespace KlasseJson {
+namespace {
+
+// ------------------------------------------------------------- to JSON
+
+template <typename T, size_t N, typename F>
+QJsonArray liste(const std::array<T, N>& werte, F umwandeln) {
+    QJsonArray a;
+    for (const T& wert : werte)
+        a.append(umwandeln(wert));
+    return a;
+}
+
+QJsonArray texte(const auto& werte) {
+    return liste(werte, [](const QString& t) { return QJsonValue(t); });
+}
+
+QJsonObject kursJson(const TWFPZensurenMem& kurs) {
+    return {{"Gewaehlt", kurs.Gewaehlt}, {"Kurs", kurs.Kurs}, {"Zensur", kurs.Zensur}};
+}
+
+QJsonObject klassenDatenJson(const KlassenDaten& d) {
+    QJsonObject o;
+    o["Klasse"] = d.Klasse;
+    o["Schuljahr"] = d.Schuljahr;
+    o["ErstesHalbjahr"] = d.ErstesHalbjahr;
+    o["SchuelerAnzahl"] = d.SchuelerAnzahl;
+    o["Ort"] = d.Ort;
+    o["Datum"] = d.Datum;
+    o["AbschnittAktiv"] = liste(d.AbschnittAktiv, [](quint8 f) { return QJsonValue(f); });
+    o["Ueberschrift"] = texte(d.Ueberschrift);
+    o["GeburtsortVerwenden"] = d.GeburtsortVerwenden;
+    o["MonatAusschreiben"] = d.MonatAusschreiben;
+    o["ZensurenAbschnitt"] = d.ZensurenAbschnitt;
+    o["Faecher"] = liste(d.Faecher, [](const TFach& f) {
+        return QJsonValue(QJsonObject{{"FachAktiv", f.FachAktiv}, {"FachName", f.FachName}});
+    });
+    o["VariableFaecher"] = liste(d.VariableFaecher, [](const auto& gruppe) {
+        return QJsonValue(liste(gruppe, [](const TVariablesFach& v) {
+            return QJsonValue(QJsonObject{{"Flag", v.Flag}, {"Name", v.Name}});
+        }));
+    });
+    o["ZensurenAlsText"] = d.ZensurenAlsText;
+    o["KurseUnterstuetzen"] = d.KurseUnterstuetzen;
+    o["Wahlpflichtkurse"] = texte(d.Wahlpflichtkurse);
+    o["WahlfreieKurse"] = texte(d.WahlfreieKurse);
+    o["TitelWahlpflicht"] = d.TitelWahlpflicht;
+    o["TitelWahlfrei"] = d.TitelWahlfrei;
+    o["NeuAngelegt"] = d.NeuAngelegt;
+    o["AbkuerzungenAusschreiben"] = d.AbkuerzungenAusschreiben;
+    o["SchuljahrZahl"] = d.SchuljahrZahl;
+    o["VorlageDatei"] = d.VorlageDatei;
+    o["FormularDatei"] = d.FormularDatei;
+    o["ZusatztextDatei"] = d.ZusatztextDatei;
+    return o;
+}
+
+QJsonObject kindJson(int slot, const TKindMem& k) {
+    QJsonObject o;
+    o["Slot"] = slot;
+    o["Vorname"] = k.Vorname;
+    o["Nachname"] = k.Nachname;
+    o["Weiblich"] = k.Weiblich;
+    o["Geburtsdatum"] = k.Geburtsdatum;
+    o["Geburtsort"] = k.Geburtsort;
+    o["Abschnitte"] = liste(k.Abschnitte, [](const TBewertungMem& a) {
+        return QJsonValue(QJsonObject{{"Flag", a.Flag}, {"Text", a.Text}});
+    });
+    o["Zensuren"] = texte(k.Zensuren);
+    o["Varianten"] = texte(k.Varianten);
+    o["Wahlpflicht"] =
+        liste(k.Wahlpflicht, [](const auto& kurs) { return QJsonValue(kursJson(kurs)); });
+    o["Wahlfrei"] = liste(k.Wahlfrei, [](const auto& kurs) { return QJsonValue(kursJson(kurs)); });
+    o["DruckAnzahl"] = k.DruckAnzahl;
+    return o;
+}
+
+// ------------------------------------------------------------- text form
+
+// Keys in the order of the fields; every object's own keys keep this order.
+const QStringList& schluesselFolge() {
+    static const QStringList folge = {
+        "type", "Passwort", "KlassenDaten", "Schueler", "Slot", "Flag", "FachAktiv", "Gewaehlt",
+        "Text", "FachName", "Name", "Kurs", "Zensur",
+        // KlassenDaten
+        "Klasse", "Schuljahr", "ErstesHalbjahr", "SchuelerAnzahl", "Ort", "Datum", "AbschnittAktiv",
+        "Ueberschrift", "GeburtsortVerwenden", "MonatAusschreiben", "ZensurenAbschnitt", "Faecher",
+        "VariableFaecher", "ZensurenAlsText", "KurseUnterstuetzen", "Wahlpflichtkurse",
+        "WahlfreieKurse", "TitelWahlpflicht", "TitelWahlfrei", "NeuAngelegt",
+        "AbkuerzungenAusschreiben", "SchuljahrZahl", "VorlageDatei", "FormularDatei",
+        "ZusatztextDatei",
+        // TKindMem
+        "Vorname", "Nachname", "Weiblich", "Geburtsdatum", "Geburtsort", "Abschnitte", "Zensuren",
+        "Varianten", "Wahlpflicht", "Wahlfrei", "DruckAnzahl"};
+    return folge;
+}
+
+QStringList geordneteSchluessel(const QJsonObject& o) {
+    QStringList keys = o.keys();
+    std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
+        qsizetype ia = schluesselFolge().indexOf(a), ib = schluesselFolge().indexOf(b);
+        if (ia < 0)
+            ia = schluesselFolge().size();
+        if (ib < 0)
+            ib = schluesselFolge().size();
+        return ia < ib;
+    });
+    return keys;
+}
+
+void textSchreiben(QByteArray& out, const QString& text) {
+    out += '"';
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += "\\u" + QByteArray::number(c.unicode(), 16).rightJustified(4, '0');
+            else
+                out += QString(c).toUtf8();
+        }
+    }
+    out += '"';
+}
+
+bool istSkalar(const QJsonValue& v) {
+    return !v.isArray() && !v.isObject();
+}
+
+bool nurSkalare(const QJsonValue& v) {
+    if (v.isArray()) {
+        const QJsonArray a = v.toArray();
+        return std::all_of(a.begin(), a.end(), [](const QJsonValue& e) { return istSkalar(e); });
+    }
+    if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        return std::all_of(o.begin(), o.end(), [](const QJsonValue& e) { return istSkalar(e); });
+    }
+    return true;
+}
+
+void wertSchreiben(QByteArray& out, const QJsonValue& v, int tiefe) {
+    if (v.isString()) {
+        textSchreiben(out, v.toString());
+    } else if (v.isBool()) {
+        out += v.toBool() ? "true" : "false";
+    } else if (v.isDouble()) {
+        const double d = v.toDouble();
+        out +=
+            d == double(qint64(d)) ? QByteArray::number(qint64(d)) : QByteArray::number(d, 'g', 17);
+    } else if (v.isNull() || v.isUndefined()) {
+        out += "null";
+    } else {
+        const bool einzeilig = nurSkalare(v);
+        const QByteArray einzug((tiefe + 1) * 2, ' ');
+        const char* trenner = einzeilig ? ", " : ",\n";
+        auto neueZeile = [&](int t) {
+            if (!einzeilig)
+                out += '\n' + QByteArray(t * 2, ' ');
+        };
+        if (v.isArray()) {
+            const QJsonArray a = v.toArray();
+            out += '[';
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                out += i ? trenner : "";
+                if (!einzeilig)
+                    out += (i ? "" : "\n") + einzug;
+                wertSchreiben(out, a[i], tiefe + 1);
+            }
+            if (!a.isEmpty())
+                neueZeile(tiefe);
+            out += ']';
+        } else {
+            const QJsonObject o = v.toObject();
+            const QStringList keys = geordneteSchluessel(o);
+            out += '{';
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                out += i ? trenner : "";
+                if (!einzeilig)
+                    out += (i ? "" : "\n") + einzug;
+                textSchreiben(out, keys[i]);
+                out += ": ";
+                wertSchreiben(out, o[keys[i]], tiefe + 1);
+            }
+            if (!keys.isEmpty())
+                neueZeile(tiefe);
+            out += '}';
+        }
+    }
+}
+
+// ------------------------------------------------------------- from JSON
+
+class Leser {
+public:
+    QString fehler;
+
+    bool fehlschlag(const QString& ort, const QString& was) {
+        if (fehler.isEmpty())
+            fehler = ort + QStringLiteral(": ") + was;
+        return false;
+    }
+
+    bool text(const QJsonValue& v, const QString& ort, QString& ziel) {
+        if (!v.isString())
+            return fehlschlag(ort, QStringLiteral("ein Text in Anführungszeichen wird erwartet."));
+        ziel = v.toString();
+        return true;
+    }
+
+    bool ganzzahl(const QJsonValue& v, const QString& ort, qint64 min, qint64 max, qint64& ziel) {
+        if (v.isBool()) {
+            ziel = v.toBool() ? 1 : 0;
+        } else if (v.isDouble() && v.toDouble() == double(qint64(v.toDouble()))) {
+            ziel = qint64(v.toDouble());
+        } else {
+            return fehlschlag(ort, QStringLiteral("eine ganze Zahl wird erwartet."));
+        }
+        if (ziel < min || ziel > max) {
+            return fehlschlag(
+                ort, QStringLiteral("die Zahl muss zwischen %1 und %2 liegen.").arg(min).arg(max));
+        }
+        return true;
+    }
+
+    bool byte(const QJsonValue& v, const QString& ort, quint8& ziel) {
+        qint64 wert = 0;
+        if (!ganzzahl(v, ort, 0, 255, wert))
+            return false;
+        ziel = quint8(wert);
+        return true;
+    }
+
+    bool int32(const QJsonValue& v, const QString& ort, qint32& ziel) {
+        qint64 wert = 0;
+        if (!ganzzahl(v, ort, std::numeric_limits<qint32>::min(),
+                      std::numeric_limits<qint32>::max(), wert))
+            return false;
+        ziel = qint32(wert);
+        return true;
+    }
+
+    using Feldleser = std::function<bool(const QJsonValue&, const QString&)>;
+
+    // An object of known keys; missing keys keep what the target holds.
+    bool objekt(const QJsonValue& v, const QString& ort,
+                const QList<std::pair<QString, Feldleser>>& felder) {
+        if (!v.isObject())
+            return fehlschlag(ort, QStringLiteral("ein Objekt { ... } wird erwartet."));
+        const QJsonObject o = v.toObject();
+        for (const QString& key : o.keys()) {
+            const bool bekannt = std::any_of(felder.begin(), felder.end(),
+                                             [&](const auto& feld) { return feld.first == key; });
+            if (!bekannt)
+                return fehlschlag(unter(ort, key), QStringLiteral("unbekannter Schlüssel."));
+        }
+        for (const auto& [key, lies] : felder) {
+            if (o.contains(key) && !lies(o[key], unter(ort, key)))
+                return false;
+        }
+        return true;
+    }
+
+    // A list of at most N entries; missing entries keep what the target holds.
+    template <typename T, size_t N>
+    bool liste(const QJsonValue& v, const QString& ort, std::array<T, N>& ziel,
+               const std::function<bool(const QJsonValue&, const QString&, T&)>& lies) {
+        if (!v.isArray())
+            return fehlschlag(ort, QStringLiteral("eine Liste [ ... ] wird erwartet."));
+        const QJsonArray a = v.toArray();
+        if (a.size() > qsizetype(N))
+            return fehlschlag(ort, QStringLiteral("höchstens %1 Einträge sind möglich.").arg(N));
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (!lies(a[i], ort + QStringLiteral("[%1]").arg(i), ziel[size_t(i)]))
+                return false;
+        }
+        return true;
+    }
+
+    template <typename T, size_t N>
+    bool texte(const QJsonValue& v, const QString& ort, std::array<T, N>& ziel) {
+        return liste<QString, N>(
+            v, ort, ziel,
+            [this](const QJsonValue& e, const QString& o, QString& t) { return text(e, o, t); });
+    }
+
+    static QString unter(const QString& ort, const QString& key) {
+        return ort.isEmpty() ? key : ort + QLatin1Char('.') + key;
+    }
+};
+
+Leser::Feldleser alsText(Leser& l, QString& ziel) {
+    return [&l, &ziel](const QJsonValue& v, const QString& o) {
+        return l.text(v, o, ziel);
+    };
+}
+Leser::Feldleser alsByte(Leser& l, quint8& ziel) {
+    return [&l, &ziel](const QJsonValue& v, const QString& o) {
+        return l.byte(v, o, ziel);
+    };
+}
+Leser::Feldleser alsInt32(Leser& l, qint32& ziel) {
+    return [&l, &ziel](const QJsonValue& v, const QString& o) {
+        return l.int32(v, o, ziel);
+    };
+}
+template <size_t N> Leser::Feldleser alsTexte(Leser& l, std::array<QString, N>& ziel) {
+    return [&l, &ziel](const QJsonValue& v, const QString& o) {
+        return l.texte(v, o, ziel);
+    };
+}
+
+bool kursLesen(Leser& l, const QJsonValue& v, const QString& ort, TWFPZensurenMem& kurs) {
+    return l.objekt(v, ort,
+                    {{"Gewaehlt", alsByte(l, kurs.Gewaehlt)},
+                     {"Kurs", alsText(l, kurs.Kurs)},
+                     {"Zensur", alsText(l, kurs.Zensur)}});
+}
+
+bool klassenDatenLesen(Leser& l, const QJsonValue& v, KlassenDaten& d, bool& anzahlGegeben) {
+    if (v.isObject())
+        anzahlGegeben = v.toObject().contains(QStringLiteral("SchuelerAnzahl"));
+    auto faecher = [&](const QJsonValue& w, const QString& o) {
+        return l.liste<TFach, kFaecher>(w, o, d.Faecher,
+                                        [&l](const QJsonValue& e, const QString& eo, TFach& f) {
+                                            return l.objekt(e, eo,
+                                                            {{"FachAktiv", alsByte(l, f.FachAktiv)},
+                                                             {"FachName", alsText(l, f.FachName)}});
+                                        });
+    };
+    using Gruppe = std::array<TVariablesFach, kVariableNamen>;
+    auto variable = [&](const QJsonValue& w, const QString& o) {
+        return l.liste<Gruppe, kVariableGruppen>(
+            w, o, d.VariableFaecher, [&l](const QJsonValue& g, const QString& go, Gruppe& gruppe) {
+                return l.liste<TVariablesFach, kVariableNamen>(
+                    g, go, gruppe, [&l](const QJsonValue& e, const QString& eo, TVariablesFach& f) {
+                        return l.objekt(
+                            e, eo, {{"Flag", alsByte(l, f.Flag)}, {"Name", alsText(l, f.Name)}});
+                    });
+            });
+    };
+    auto aktiv = [&](const QJsonValue& w, const QString& o) {
+        return l.liste<quint8, kAbschnitte>(
+            w, o, d.AbschnittAktiv,
+            [&l](const QJsonValue& e, const QString& eo, quint8& f) { return l.byte(e, eo, f); });
+    };
+    return l.objekt(v, QStringLiteral("KlassenDaten"),
+                    {{"Klasse", alsText(l, d.Klasse)},
+                     {"Schuljahr", alsText(l, d.Schuljahr)},
+                     {"ErstesHalbjahr", alsByte(l, d.ErstesHalbjahr)},
+                     {"SchuelerAnzahl", alsInt32(l, d.SchuelerAnzahl)},
+                     {"Ort", alsText(l, d.Ort)},
+                     {"Datum", alsText(l, d.Datum)},
+                     {"AbschnittAktiv", aktiv},
+                     {"Ueberschrift", alsTexte(l, d.Ueberschrift)},
+                     {"GeburtsortVerwenden", alsByte(l, d.GeburtsortVerwenden)},
+                     {"MonatAusschreiben", alsByte(l, d.MonatAusschreiben)},
+                     {"ZensurenAbschnitt", alsByte(l, d.ZensurenAbschnitt)},
+                     {"Faecher", faecher},
+                     {"VariableFaecher", variable},
+                     {"ZensurenAlsText", alsByte(l, d.ZensurenAlsText)},
+                     {"KurseUnterstuetzen", alsByte(l, d.KurseUnterstuetzen)},
+                     {"Wahlpflichtkurse", alsTexte(l, d.Wahlpflichtkurse)},
+                     {"WahlfreieKurse", alsTexte(l, d.WahlfreieKurse)},
+                     {"TitelWahlpflicht", alsText(l, d.TitelWahlpflicht)},
+                     {"TitelWahlfrei", alsText(l, d.TitelWahlfrei)},
+                     {"NeuAngelegt", alsByte(l, d.NeuAngelegt)},
+                     {"AbkuerzungenAusschreiben", alsByte(l, d.AbkuerzungenAusschreiben)},
+                     {"SchuljahrZahl", alsInt32(l, d.SchuljahrZahl)},
+                     {"VorlageDatei", alsText(l, d.VorlageDatei)},
+                     {"FormularDatei", alsText(l, d.FormularDatei)},
+                     {"ZusatztextDatei", alsText(l, d.ZusatztextDatei)}});
+}
+
+bool kindLesen(Leser& l, const QJsonValue& v, const QString& ort, int& slot, TKindMem& k) {
+    qint32 gelesenerSlot = slot;
+    auto abschnitte = [&](const QJsonValue& w, const QString& o) {
+        return l.liste<TBewertungMem, kAbschnitte>(
+            w, o, k.Abschnitte, [&l](const QJsonValue& e, const QString& eo, TBewertungMem& a) {
+                return l.objekt(e, eo,
+                                {{"Flag", alsByte(l, a.Flag)}, {"Text", alsText(l, a.Text)}});
+            });
+    };
+    auto kurse = [&](std::array<TWFPZensurenMem, kKurseJeSchueler>& ziel) {
+        return [&l, &ziel](const QJsonValue& w, const QString& o) {
+            return l.liste<TWFPZensurenMem, kKurseJeSchueler>(
+                w, o, ziel, [&l](const QJsonValue& e, const QString& eo, TWFPZensurenMem& kurs) {
+                    return kursLesen(l, e, eo, kurs);
+                });
+        };
+    };
+    auto slotLesen = [&](const QJsonValue& w, const QString& o) {
+        qint64 wert = 0;
+        if (!l.ganzzahl(w, o, 1, kMaxSchueler, wert))
+            return false;
+        gelesenerSlot = qint32(wert);
+        return true;
+    };
+    const bool ok = l.objekt(v, ort,
+                             {{"Slot", slotLesen},
+                              {"Vorname", alsText(l, k.Vorname)},
+                              {"Nachname", alsText(l, k.Nachname)},
+                              {"Weiblich", alsByte(l, k.Weiblich)},
+                              {"Geburtsdatum", alsText(l, k.Geburtsdatum)},
+                              {"Geburtsort", alsText(l, k.Geburtsort)},
+                              {"Abschnitte", abschnitte},
+                              {"Zensuren", alsTexte(l, k.Zensuren)},
+                              {"Varianten", alsTexte(l, k.Varianten)},
+                              {"Wahlpflicht", kurse(k.Wahlpflicht)},
+                              {"Wahlfrei", kurse(k.Wahlfrei)},
+                              {"DruckAnzahl", alsInt32(l, k.DruckAnzahl)}});
+    slot = gelesenerSlot;
+    k.Belegt = 1;
+    return ok;
+}
+
+} // namespace
+
+QJsonObject toJson(const TKlasse& klasse, const KlasseFile::Passwortsatz& passwort) {
+    QJsonObject o;
+    o["type"] = QStringLiteral("Zeugnismappe");
+    o["Passwort"] = QJsonObject{{"Flag", passwort.Flag}, {"Text", passwort.Text}};
+    o["KlassenDaten"] = klassenDatenJson(klasse.Daten);
+    QJsonArray schueler;
+    for (int slot : klasse.schuelerSlots())
+        schueler.append(kindJson(slot, klasse.Kinder[slot]));
+    o["Schueler"] = schueler;
+    return o;
+}
+
+QByteArray toText(const QJsonObject& objekt) {
+    QByteArray out;
+    wertSchreiben(out, objekt, 0);
+    out += '\n';
+    return out;
+}
+
+Import fromJson(const QJsonObject& objekt) {
+    Import ergebnis;
+    ergebnis.klasse.reset();
+    Leser l;
+    bool anzahlGegeben = false;
+    QList<int> belegteSlots;
+    auto typ = [&](const QJsonValue& v, const QString& ort) {
+        QString t;
+        if (!l.text(v, ort, t))
+            return false;
+        return t == QStringLiteral("Zeugnismappe") ||
+               l.fehlschlag(ort, QStringLiteral("hier muss \"Zeugnismappe\" stehen."));
+    };
+    auto passwort = [&](const QJsonValue& v, const QString& ort) {
+        return l.objekt(v, ort,
+                        {{"Flag", alsByte(l, ergebnis.passwort.Flag)},
+                         {"Text", alsText(l, ergebnis.passwort.Text)}});
+    };
+    auto daten = [&](const QJsonValue& v, const QString&) {
+        return klassenDatenLesen(l, v, ergebnis.klasse.Daten, anzahlGegeben);
+    };
+    auto schueler = [&](const QJsonValue& v, const QString& ort) {
+        if (!v.isArray())
+            return l.fehlschlag(ort, QStringLiteral("eine Liste [ ... ] wird erwartet."));
+        const QJsonArray a = v.toArray();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            const QString eintrag = ort + QStringLiteral("[%1]").arg(i);
+            int slot = int(i) + 1; // without "Slot" the pupils take the slots in list order
+            TKindMem kind;
+            if (!kindLesen(l, a[i], eintrag, slot, kind))
+                return false;
+            if (slot > kMaxSchueler)
+                return l.fehlschlag(
+                    eintrag,
+                    QStringLiteral("höchstens %1 Schüler sind möglich.").arg(kMaxSchueler));
+            if (belegteSlots.contains(slot))
+                return l.fehlschlag(eintrag + QStringLiteral(".Slot"),
+                                    QStringLiteral("Slot %1 ist schon vergeben.").arg(slot));
+            belegteSlots << slot;
+            ergebnis.klasse.Kinder[slot] = kind;
+        }
+        return true;
+    };
+    const bool ok = l.objekt(
+        objekt, QString(),
+        {{"type", typ}, {"Passwort", passwort}, {"KlassenDaten", daten}, {"Schueler", schueler}});
+    if (!ok) {
+        ergebnis.fehler = l.fehler;
+        return ergebnis;
+    }
+
+    // Without a count the class holds every listed pupil; a given count must
+    // not hide one of them.
+    const int hoechsterSlot =
+        belegteSlots.isEmpty() ? 0 : *std::max_element(belegteSlots.begin(), belegteSlots.end());
+    qint32& anzahl = ergebnis.klasse.Daten.SchuelerAnzahl;
+    if (!anzahlGegeben && hoechsterSlot > 0)
+        anzahl = hoechsterSlot;
+    if (hoechsterSlot > anzahl) {
+        ergebnis.fehler = QStringLiteral("KlassenDaten.SchuelerAnzahl: %1 ist kleiner als der "
+                                         "höchste Slot %2 in \"Schueler\"; diese Schüler gingen "
+                                         "verloren.")
+                              .arg(anzahl)
+                              .arg(hoechsterSlot);
+        return ergebnis;
+    }
+    ergebnis.ok = true;
+    return ergebnis;
+}
+
+Import fromText(const QByteArray& utf8) {
+    QJsonParseError fehler;
+    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &fehler);
+    if (fehler.error != QJsonParseError::NoError) {
+        // The line of the error helps more than the byte offset.
+        const int zeile = int(utf8.left(fehler.offset).count('\n')) + 1;
+        Import ergebnis;
+        ergebnis.fehler = QStringLiteral("Kein gültiges JSON (Zeile %1): %2")
+                              .arg(zeile)
+                              .arg(fehler.errorString());
+        return ergebnis;
+    }
+    if (!doc.isObject()) {
+        Import ergebnis;
+        ergebnis.fehler = QStringLiteral("Das JSON muss ein Objekt { ... } sein.");
+        return ergebnis;
+    }
+    return fromJson(doc.object());
+}
+
+} // namespace KlasseJson

@@ -1,0 +1,137 @@
+#include "core/classfolder/KlasseJson.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+TKlasse beispiel() {
+    TKlasse klasse;
+    klasse.reset();
+    klasse.Daten.Klasse = QStringLiteral("3a");
+    klasse.Daten.SchuelerAnzahl = 3;
+    klasse.Daten.Ueberschrift[3] = QStringLiteral("Lernentwicklung");
+    klasse.Daten.Faecher[19] = {1, QStringLiteral("Sport")};
+    klasse.Daten.VariableFaecher[3][15] = {2, QStringLiteral("Latein")};
+    klasse.Daten.SchuljahrZahl = 2026;
+    klasse.Kinder[1].Belegt = 1;
+    klasse.Kinder[1].Vorname = QStringLiteral("Anna Lena");
+    klasse.Kinder[1].Abschnitte[7] = {1, QStringLiteral("Sie sagt: \"Hallo\"\\\r\nund\t€")};
+    klasse.Kinder[1].Wahlfrei[3] = {1, QStringLiteral("Chor"), QStringLiteral("2")};
+    klasse.Kinder[1].DruckAnzahl = 4;
+    klasse.Kinder[3].Belegt = 1;
+    klasse.Kinder[3].Nachname = QStringLiteral("Öztürk");
+    klasse.Kinder[3].Weiblich = 1;
+    klasse.Kinder[3].Zensuren[19] = QStringLiteral("1");
+    return klasse;
+}
+
+} // namespace
+
+TEST(KlasseJson, SchemaKeysAndPupilsInSlotOrder) {
+    const QJsonObject o = KlasseJson::toJson(beispiel(), {1, QStringLiteral("4711")});
+    EXPECT_EQ(o["type"].toString(), QStringLiteral("Zeugnismappe"));
+    EXPECT_EQ(o["Passwort"].toObject(), (QJsonObject{{"Flag", 1}, {"Text", "4711"}}));
+    const QJsonObject d = o["KlassenDaten"].toObject();
+    EXPECT_EQ(d.keys().size(), 25);
+    EXPECT_EQ(d["Faecher"].toArray().size(), 20);
+    EXPECT_EQ(d["Faecher"][19].toObject(), (QJsonObject{{"FachAktiv", 1}, {"FachName", "Sport"}}));
+    EXPECT_EQ(d["VariableFaecher"][3][15].toObject(),
+              (QJsonObject{{"Flag", 2}, {"Name", "Latein"}}));
+    EXPECT_EQ(d["Wahlpflichtkurse"].toArray().size(), 35);
+    const QJsonArray schueler = o["Schueler"].toArray();
+    ASSERT_EQ(schueler.size(), 2);
+    EXPECT_EQ(schueler[0]["Slot"].toInt(), 1);
+    EXPECT_EQ(schueler[1]["Slot"].toInt(), 3);
+    EXPECT_EQ(schueler[0].toObject().keys().size(), 12);
+    EXPECT_EQ(schueler[0]["Wahlfrei"][3].toObject(),
+              (QJsonObject{{"Gewaehlt", 1}, {"Kurs", "Chor"}, {"Zensur", "2"}}));
+}
+
+TEST(KlasseJson, TextRoundTrip) {
+    const TKlasse klasse = beispiel();
+    const QByteArray text = KlasseJson::toText(KlasseJson::toJson(klasse, {1, "4711"}));
+    // Keys in field order, not alphabetical.
+    EXPECT_LT(text.indexOf("\"type\""), text.indexOf("\"Passwort\""));
+    EXPECT_LT(text.indexOf("\"Klasse\""), text.indexOf("\"Schuljahr\""));
+    EXPECT_LT(text.indexOf("\"Vorname\""), text.indexOf("\"Nachname\""));
+    EXPECT_TRUE(text.contains("\"AbschnittAktiv\": [1, 0, 0, 0, 0, 0, 0, 0]"));
+    EXPECT_TRUE(text.contains("{\"FachAktiv\": 1, \"FachName\": \"Sport\"}"));
+    EXPECT_TRUE(text.contains(R"(Sie sagt: \"Hallo\"\\\r\nund\t€)"));
+    EXPECT_TRUE(QJsonDocument::fromJson(text).isObject());
+
+    const KlasseJson::Import i = KlasseJson::fromText(text);
+    ASSERT_TRUE(i.ok) << i.fehler.toStdString();
+    EXPECT_EQ(i.klasse, klasse);
+    EXPECT_EQ(i.passwort, (KlasseFile::Passwortsatz{1, "4711"}));
+}
+
+TEST(KlasseJson, MissingKeysTakeTheNewFolderDefaults) {
+    TKlasse neu;
+    neu.reset();
+    KlasseJson::Import leer = KlasseJson::fromText("{}");
+    ASSERT_TRUE(leer.ok);
+    EXPECT_EQ(leer.klasse, neu);
+    EXPECT_EQ(leer.passwort, KlasseFile::Passwortsatz());
+
+    const KlasseJson::Import i = KlasseJson::fromText(R"({"KlassenDaten": {"Klasse": "4c",
+        "Ueberschrift": ["", "Sozialverhalten"], "Faecher": [{"FachName": "Deutsch"}]},
+        "Schueler": [{"Vorname": "Ida"}, {"Slot": 7, "Nachname": "Ott", "Zensuren": ["2"]}]})");
+    ASSERT_TRUE(i.ok) << i.fehler.toStdString();
+    TKlasse erwartet = neu;
+    erwartet.Daten.Klasse = QStringLiteral("4c");
+    erwartet.Daten.Ueberschrift[0] = QString();
+    erwartet.Daten.Ueberschrift[1] = QStringLiteral("Sozialverhalten");
+    erwartet.Daten.Faecher[0].FachName = QStringLiteral("Deutsch");
+    // Without a count, the class reaches up to the highest listed slot.
+    erwartet.Daten.SchuelerAnzahl = 7;
+    erwartet.Kinder[1].Belegt = 1;
+    erwartet.Kinder[1].Vorname = QStringLiteral("Ida");
+    erwartet.Kinder[7].Belegt = 1;
+    erwartet.Kinder[7].Nachname = QStringLiteral("Ott");
+    erwartet.Kinder[7].Zensuren[0] = QStringLiteral("2");
+    EXPECT_EQ(i.klasse, erwartet);
+}
+
+TEST(KlasseJson, RefusesWhatDoesNotFitAndSaysWhere) {
+    struct Fall {
+        const char* json;
+        const char* fehler;
+    };
+    const Fall faelle[] = {
+        {R"({"type": "Baustein"})", "type: hier muss \"Zeugnismappe\" stehen."},
+        {R"({"Typ": 1})", "Typ: unbekannter Schlüssel."},
+        {R"({"KlassenDaten": {"Klasse": 3}})",
+         "KlassenDaten.Klasse: ein Text in Anführungszeichen wird erwartet."},
+        {R"({"KlassenDaten": {"Faecher": [{"FachAktiv": 1.5}]}})",
+         "KlassenDaten.Faecher[0].FachAktiv: eine ganze Zahl wird erwartet."},
+        {R"({"KlassenDaten": {"AbschnittAktiv": [1,1,1,1,1,1,1,1,1]}})",
+         "KlassenDaten.AbschnittAktiv: höchstens 8 Einträge sind möglich."},
+        {R"({"KlassenDaten": {"VariableFaecher": [[], [{"Nam": "x"}]]}})",
+         "KlassenDaten.VariableFaecher[1][0].Nam: unbekannter Schlüssel."},
+        {R"({"Schueler": [{"Weiblich": 256}]})",
+         "Schueler[0].Weiblich: die Zahl muss zwischen 0 und 255 liegen."},
+        {R"({"Schueler": [{"Slot": 41}]})",
+         "Schueler[0].Slot: die Zahl muss zwischen 1 und 40 liegen."},
+        {R"({"Schueler": [{"Slot": 2}, {"Slot": 2}]})",
+         "Schueler[1].Slot: Slot 2 ist schon vergeben."},
+        {R"({"Schueler": {}})", "Schueler: eine Liste [ ... ] wird erwartet."},
+        {R"({"KlassenDaten": {"SchuelerAnzahl": 2}, "Schueler": [{"Slot": 3}]})",
+         "KlassenDaten.SchuelerAnzahl: 2 ist kleiner als der höchste Slot 3 in \"Schueler\"; diese "
+         "Schüler gingen verloren."},
+        {R"({"KlassenDaten": {"SchuljahrZahl": 3000000000}})",
+         "KlassenDaten.SchuljahrZahl: die Zahl muss zwischen -2147483648 und 2147483647 liegen."},
+        {"[1]", "Das JSON muss ein Objekt { ... } sein."},
+    };
+    for (const Fall& fall : faelle) {
+        const KlasseJson::Import i = KlasseJson::fromText(fall.json);
+        EXPECT_FALSE(i.ok) << fall.json;
+        EXPECT_EQ(i.fehler, QString::fromUtf8(fall.fehler)) << fall.json;
+    }
+    const KlasseJson::Import kaputt = KlasseJson::fromText("{\n\"Schueler\": [\n}");
+    EXPECT_FALSE(kaputt.ok);
+    EXPECT_TRUE(kaputt.fehler.startsWith(QStringLiteral("Kein gültiges JSON (Zeile 3)")))
+        << kaputt.fehler.toStdString();
+}
