@@ -6,11 +6,14 @@
 
 // The tools, defined in their own files.
 int runDumpCommand(const QStringList& arguments);
+int runImportJsonCommand(const QStringList& arguments);
 
 const std::vector<CliCommand>& cliCommands() {
     static const std::vector<CliCommand> commands = {
         {QStringLiteral("--dump"), QStringLiteral("--dump DATEI [--password TEXT]"),
          runDumpCommand},
+        {QStringLiteral("--import-json"),
+         QStringLiteral("--import-json EIN.json AUS.zkd [--password TEXT]"), runImportJsonCommand},
     };
     return commands;
 }
@@ -31,7 +34,9 @@ QString cliUsage() {
 }
 
 void cliError(const QString& message) {
-    const QByteArray line = message.toUtf8() + '\n';
+    QString text = message;
+    text.replace(QChar(13), QLatin1Char('\n'));
+    const QByteArray line = text.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
@@ -44,4 +49,29 @@ void cliError(const Message& message) {
 void cliPrintJson(const QJsonObject& object) {
     const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+}
+
+void cliOutput(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+CliArguments parseCliArguments(const QStringList& arguments) {
+    CliArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--password")) {
+            if (i + 1 >= arguments.size()) {
+                parsed.error = QStringLiteral("Nach --password fehlt das Passwort.");
+                return parsed;
+            }
+            parsed.password = arguments[++i];
+        } else if (argument.startsWith(QStringLiteral("--"))) {
+            parsed.error = QStringLiteral("Unbekannte Option: %1").arg(argument);
+            return parsed;
+        } else {
+            parsed.positional << argument;
+        }
+    }
+    return parsed;
 }

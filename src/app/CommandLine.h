@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct CliCommand {
@@ -23,10 +24,23 @@ const std::vector<CliCommand>& cliCommands();
 const CliCommand* findCliCommand(const QString& name);
 QString cliUsage();
 
-// Writes one line to stderr (UTF-8).
+// Writes one line to stderr (UTF-8). Carriage returns of message texts
+// become line breaks.
 void cliError(const QString& message);
 // Writes the text of a message of the core to stderr, its line breaks as
 // new lines.
 void cliError(const Message& message);
 // Writes a JSON document to stdout (UTF-8, indented).
 void cliPrintJson(const QJsonObject& object);
+// Writes bytes to stdout as they are.
+void cliOutput(const QByteArray& bytes);
+
+// The arguments of a tool: the plain ones in order and the value of
+// "--password TEXT". `error` is set (German) for a missing value or an
+// unknown option.
+struct CliArguments {
+    QStringList positional;
+    std::optional<QString> password;
+    QString error;
+};
+CliArguments parseCliArguments(const QStringList& arguments);

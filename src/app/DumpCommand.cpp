@@ -16,6 +16,8 @@ bool isTextbausteinFile(const QString& path, QByteArrayView head);
 int dumpTextbausteinFile(const QString& path, const QStringList& options);
 bool isTrennlisteFile(const QString& path, QByteArrayView head);
 int dumpTrennlisteFile(const QString& path, const QStringList& options);
+bool isZeugnismappe(const QString& path, QByteArrayView head);
+int dumpZeugnismappe(const QString& path, const QStringList& options);
 
 namespace {
 
@@ -28,6 +30,7 @@ const DumpReader kReaders[] = {
     {isKpfFile, dumpKpfFile},
     {isTextbausteinFile, dumpTextbausteinFile},
     {isTrennlisteFile, dumpTrennlisteFile},
+    {isZeugnismappe, dumpZeugnismappe},
 };
 
 // The head of every document file is 26 bytes long.

@@ -1,6 +1,7 @@
 // Klassenpilot: the program binary. The first argument either names a
 // headless tool (see CommandLine.h) or a class folder to open in the window.
 #include "app/CommandLine.h"
+#include "core/classfolder/ExampleClass.h"
 #include "core/settings/SettingsDirectory.h"
 #include "core/textblocks/ExampleLibrary.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
             if (const std::optional<Message> message =
                     ensureExampleLibrary(SettingsDirectory::path()))
                 cliError(*message);
+            if (const auto example = ensureExampleClass(SettingsDirectory::path()); example.message)
+                cliError(*example.message);
             return command->run(arguments.mid(1));
         }
     }

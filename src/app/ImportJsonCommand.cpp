@@ -1,0 +1,55 @@
+// --import-json IN.json OUT.zkd [--password TEXT]: builds a class folder from
+// its JSON form (the one --dump prints) and writes it with the folder writer.
+#include "app/CommandLine.h"
+#include "core/classfolder/KlasseFile.h"
+#include "core/classfolder/KlasseJson.h"
+#include "core/settings/PasswordHash.h"
+
+#include <QFile>
+
+int runImportJsonCommand(const QStringList& arguments) {
+    const CliArguments parsed = parseCliArguments(arguments);
+    if (!parsed.error.isEmpty() || parsed.positional.size() != 2) {
+        if (!parsed.error.isEmpty())
+            cliError(parsed.error);
+        cliError(QStringLiteral("Aufruf: klassenpilot --import-json EIN.json AUS.zkd "
+                                "[--password TEXT]"));
+        return 2;
+    }
+    const QString input = parsed.positional[0];
+    const QString output = parsed.positional[1];
+
+    QFile file(input);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cliError(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(input));
+        return 2;
+    }
+    const KlasseJson::Import imported = KlasseJson::fromText(file.readAll());
+    if (!imported.ok) {
+        cliError(QStringLiteral("%1 ist keine Zeugnismappe im JSON-Format:").arg(input));
+        cliError(imported.fehler);
+        return 2;
+    }
+
+    // The file keeps the password record of the JSON unless --password sets one.
+    KlasseFile::SchreibOptionen options;
+    if (parsed.password) {
+        const QString value = PasswordHash::of(*parsed.password);
+        if (value.isEmpty()) {
+            cliError(QStringLiteral("Das Passwort muss mindestens einen Buchstaben oder eine "
+                                    "Ziffer enthalten."));
+            return 2;
+        }
+        options.passwort = value;
+    } else if (imported.passwort.Flag != 0) {
+        options.passwort = imported.passwort.Text;
+    }
+
+    const KlasseFile::SchreibErgebnis written = KlasseFile::schreiben(imported.klasse, output, options);
+    if (written.status != KlasseFile::Status::Ok) {
+        cliError(written.message ? written.message->text
+                                 : QStringLiteral("Die Datei %1 wurde nicht geschrieben.").arg(output));
+        return 2;
+    }
+    return 0;
+}
