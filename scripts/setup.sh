@@ -3,7 +3,7 @@
 # shellcheck shell=bash
 
 KP_PACKAGES=(
-    build-essential cmake ninja-build clang libclang-rt-14-dev
+    build-essential cmake ninja-build clang libclang-rt-14-dev python3
     qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core poppler-utils
 )

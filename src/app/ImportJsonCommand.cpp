@@ -45,10 +45,12 @@ int runImportJsonCommand(const QStringList& arguments) {
         options.passwort = imported.passwort.Text;
     }
 
-    const KlasseFile::SchreibErgebnis written = KlasseFile::schreiben(imported.klasse, output, options);
+    const KlasseFile::SchreibErgebnis written =
+        KlasseFile::schreiben(imported.klasse, output, options);
     if (written.status != KlasseFile::Status::Ok) {
-        cliError(written.message ? written.message->text
-                                 : QStringLiteral("Die Datei %1 wurde nicht geschrieben.").arg(output));
+        cliError(written.message
+                     ? written.message->text
+                     : QStringLiteral("Die Datei %1 wurde nicht geschrieben.").arg(output));
         return 2;
     }
     return 0;

@@ -15,8 +15,9 @@ KlasseFile::SchreibErgebnis ensureExampleClass(const QString& settingsDir) {
     }
     QFile quelle(kExampleClassResource);
     if (!quelle.open(QIODevice::ReadOnly)) {
-        ergebnis.message = Message::error(
-            QStringLiteral("Die Beispielklasse fehlt im Programm (%1).").arg(kExampleClassResource));
+        ergebnis.message =
+            Message::error(QStringLiteral("Die Beispielklasse fehlt im Programm (%1).")
+                               .arg(kExampleClassResource));
         return ergebnis;
     }
     const KlasseJson::Import beispiel = KlasseJson::fromText(quelle.readAll());
