@@ -1,6 +1,7 @@
 #include "core/texttools/TTrennliste.h"
 
 #include "core/common/GermanOrder.h"
+#include "core/textblocks/TextFunctions.h"
 #include "core/texttools/TrennText.h"
 
 #include <QHash>
@@ -78,13 +79,24 @@ WortAufnahme TTrennliste::wortAufnehmen(const QString& auswahl) {
     // for selections holding a hyphen).
     if (klar.trimmed().isEmpty())
         return ergebnis;
-    for (int nummer = 1; nummer <= kTrennEintraege; ++nummer) {
-        const TTrennEintrag& e = eintrag(nummer);
-        if (!e.aktiv() || e.Wort == klar) {
-            setze(nummer, klar, trennung);
-            ergebnis.eintrag = nummer;
-            break;
-        }
+    // A word taken again replaces its old form where it stands. Storing it
+    // in a lower free entry instead would leave two entries, of which the
+    // dictionary dialog keeps the higher one: the new form would be lost.
+    int nummer = eintragMitWort(klar);
+    if (nummer == 0)
+        nummer = ersterFreierEintrag();
+    if (nummer != 0) {
+        setze(nummer, klar, trennung);
+        ergebnis.eintrag = nummer;
     }
     return ergebnis;
+}
+
+QString TTrennliste::vorschau(const QString& text) const {
+    QString result = text;
+    for (const TTrennEintrag& e : m_eintraege) {
+        if (e.aktiv())
+            result = ReplaceAll(result, e.Wort, e.Trennung);
+    }
+    return result;
 }

@@ -52,11 +52,17 @@ public:
     int doppelteEntfernen();
 
     // Takes a word the teacher wrote with hyphens at its break points and
-    // selected in a text ("Haus-auf-ga-be,"): the lowest entry that is free or
-    // already holds the plain word gets it. The selection is then replaced by
-    // the word without its hyphens, its punctuation kept ("Hausaufgabe,").
-    // With all 999 entries holding other words nothing is stored.
+    // selected in a text ("Haus-auf-ga-be,"): the entry that already holds the
+    // plain word gets the new form, else the lowest free entry. The selection
+    // is then replaced by the word without its hyphens, its punctuation kept
+    // ("Hausaufgabe,"). With all 999 entries holding other words nothing is
+    // stored.
     WortAufnahme wortAufnehmen(const QString& auswahl);
+
+    // `text` with every occurrence of each active entry's plain word, in entry
+    // order, replaced by its hyphenated form (also inside longer words): the
+    // preview of the break points in a section text.
+    QString vorschau(const QString& text) const;
 
     bool operator==(const TTrennliste&) const = default;
 

@@ -2,6 +2,7 @@
 #include "core/common/Cp1252.h"
 #include "core/textblocks/BausteinFile.h"
 #include "core/textblocks/Fachlisten.h"
+#include "core/textblocks/TextFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,26 @@ TEST(ExampleLibrary, SourceIsAUsableLibrary) {
     }
     for (int k : {1, 2, 4})
         EXPECT_GE(b.feld.anzahlBelegt(k), 12) << k;
+}
+
+TEST(ExampleLibrary, EveryBlockFitsGirlsAndBoys) {
+    const ExampleLibrary::Beispiel b = beispiel();
+    const QRegularExpression jungenform(
+        QStringLiteral("\\b(er|sein|seine|seines|seiner|seinen|seinem|ihm|ihn)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression maedchenform(
+        QStringLiteral("\\b(sie|ihr|ihre|ihres|ihrer|ihren|ihrem)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (int slot = 1; slot <= b.feld.anzahlBelegt(); ++slot) {
+        const TBausteinMem& mem = b.feld.slot(slot);
+        const QString anna = ApplyNameAndPronouns(mem.Text, QStringLiteral("Anna"), true);
+        const QString max = ApplyNameAndPronouns(mem.Text, QStringLiteral("Max"), false);
+        EXPECT_FALSE(anna.contains(QLatin1Char('#'))) << anna.toStdString();
+        EXPECT_FALSE(jungenform.match(anna).hasMatch()) << anna.toStdString();
+        EXPECT_FALSE(maedchenform.match(max).hasMatch()) << max.toStdString();
+        // Inserted texts are tidied; the blocks are written tidy already.
+        EXPECT_EQ(NormalizePunctuation(anna), anna);
+    }
 }
 
 TEST(ExampleLibrary, BrokenSourceIsRefused) {

@@ -20,19 +20,39 @@ TEST(TTrennliste, TakingAWordStoresItAndCleansTheText) {
     EXPECT_EQ(liste.eintrag(2).Trennung, QStringLiteral("Rechen- heft"));
 }
 
-TEST(TTrennliste, AWordAlreadyListedIsUpdatedUnlessAFreeEntryComesFirst) {
+TEST(TTrennliste, AWordTakenAgainReplacesItsOldForm) {
     TTrennliste liste;
     liste.setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- aufgabe"));
-    liste.setze(3, QStringLiteral("Rechenheft"), QStringLiteral("Rechen- heft"));
+    liste.setze(3, QStringLiteral("Rechenheft"), QStringLiteral("Rechenheft"));
 
     EXPECT_EQ(liste.wortAufnehmen(QStringLiteral("Haus-auf-ga-be")).eintrag, 1);
     EXPECT_EQ(liste.eintrag(1).Trennung, QStringLiteral("Haus- auf- ga- be"));
-    EXPECT_EQ(liste.anzahlAktiv(), 2);
 
-    // Entry 2 is free and lower than entry 3: the word is stored twice.
-    EXPECT_EQ(liste.wortAufnehmen(QStringLiteral("Re-chen-heft")).eintrag, 2);
-    EXPECT_EQ(liste.eintragMitWort(QStringLiteral("Rechenheft")), 2);
-    EXPECT_EQ(liste.anzahlAktiv(), 3);
+    // Entry 2 is free and lower, but the word stays in entry 3: a second
+    // entry would be removed as a duplicate and the new form lost.
+    EXPECT_EQ(liste.wortAufnehmen(QStringLiteral("Re-chen-heft")).eintrag, 3);
+    EXPECT_EQ(liste.eintrag(3).Trennung, QStringLiteral("Re- chen- heft"));
+    EXPECT_FALSE(liste.eintrag(2).aktiv());
+    EXPECT_EQ(liste.anzahlAktiv(), 2);
+    liste.doppelteEntfernen();
+    EXPECT_EQ(liste.eintrag(3).Trennung, QStringLiteral("Re- chen- heft"));
+
+    // A new word goes to the lowest free entry.
+    EXPECT_EQ(liste.wortAufnehmen(QStringLiteral("Ma-the")).eintrag, 2);
+}
+
+TEST(TTrennliste, PreviewShowsTheBreakPointsEvenInsideLongerWords) {
+    TTrennliste liste;
+    liste.setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
+    liste.setze(2, QStringLiteral("Rechenheft"), QStringLiteral("Re- chen- heft"));
+    liste.setze(3, QStringLiteral("Heft"), QStringLiteral("Heft")); // no break point
+    liste.setze(4, QStringLiteral("Schule"), QStringLiteral("Schu- le"));
+    liste.eintrag(4).Aktiv = 0; // inactive entries show nothing
+
+    const QString text = QStringLiteral("Die Hausaufgabe steht im Rechenheft. Schule! Heft");
+    EXPECT_EQ(liste.vorschau(text),
+              QStringLiteral("Die Hausauf- ga- be steht im Re- chen- heft. Schule! Heft"));
+    EXPECT_EQ(TTrennliste().vorschau(text), text);
 }
 
 TEST(TTrennliste, AFullListStoresNothingButStillCleansTheText) {
