@@ -1,4 +1,5 @@
 #include "core/textblocks/ExampleLibrary.h"
+#include "core/classfolder/ExampleClass.h"
 #include "core/common/Cp1252.h"
 #include "core/textblocks/BausteinFile.h"
 #include "core/textblocks/Fachlisten.h"
@@ -124,6 +125,31 @@ TEST(ExampleLibrary, CreatesLibraryAndListsInAFreshFolder) {
         EXPECT_EQ(namen(liste.feld), erwartet) << k;
     }
     EXPECT_FALSE(QFile::exists(Fachlisten::dateiName(settings, QStringLiteral("Zensuren"))));
+}
+
+TEST(ExampleLibrary, ListsBelongToTheExampleClass) {
+    QTemporaryDir dir;
+    ASSERT_FALSE(ensureExampleLibrary(dir.path()));
+    ASSERT_EQ(ensureExampleClass(dir.path()).status, KlasseFile::Status::Ok);
+    const KlasseFile::LeseErgebnis klasse =
+        KlasseFile::lesen(dir.filePath(kExampleClassFileName), QString(), {});
+    ASSERT_EQ(klasse.status, KlasseFile::Status::Ok);
+    BausteinFile::ReadResult bibliothek =
+        BausteinFile::read(dir.filePath(ExampleLibrary::kDateiName));
+    ASSERT_TRUE(bibliothek.ok);
+    const TBausteinFeld original = bibliothek.feld;
+
+    // Opening the class clears the marks and takes them back from its lists.
+    bibliothek.feld.markenLoeschen();
+    bool gefragt = false;
+    const Fachlisten::ImportErgebnis ergebnis = Fachlisten::importieren(
+        bibliothek.feld, klasse.klasse.Daten, dir.path(), [&](const Message&) {
+            gefragt = true;
+            return false;
+        });
+    EXPECT_FALSE(gefragt);
+    EXPECT_FALSE(ergebnis.geaendert);
+    EXPECT_EQ(bibliothek.feld, original);
 }
 
 TEST(ExampleLibrary, NeverOverwritesWhatIsThere) {
