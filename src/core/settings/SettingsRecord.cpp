@@ -254,8 +254,13 @@ bool SettingsRecord::setFont(int offset, const TSchriftMem& font) {
 // --- fields ---
 
 QRect SettingsRecord::scriptEditorGeometry() const {
-    return QRect(int32(kScriptEditorLeft), int32(kScriptEditorTop), int32(kScriptEditorWidth),
-                 int32(kScriptEditorHeight));
+    // Values from a damaged file are held to a range any screen fits in, so
+    // the rectangle's corners cannot overflow.
+    constexpr qint32 kLimit = 32767;
+    return QRect(qBound(-kLimit, int32(kScriptEditorLeft), kLimit),
+                 qBound(-kLimit, int32(kScriptEditorTop), kLimit),
+                 qBound(0, int32(kScriptEditorWidth), kLimit),
+                 qBound(0, int32(kScriptEditorHeight), kLimit));
 }
 
 void SettingsRecord::setScriptEditorGeometry(const QRect& rect) {

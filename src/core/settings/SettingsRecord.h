@@ -120,7 +120,8 @@ public:
 
     bool operator==(const SettingsRecord&) const = default;
 
-    // Script editor window: left, top, width, height in pixels.
+    // Script editor window: left, top, width, height in pixels (read values
+    // are held within +-32767, sizes not negative).
     QRect scriptEditorGeometry() const;
     void setScriptEditorGeometry(const QRect& rect);
 

@@ -533,3 +533,15 @@ TEST(SettingsRecord, PrintLayoutImportTakesOnlyTheLayoutFields) {
         EXPECT_EQ(target.bytes()[i], expected) << "at offset " << i;
     }
 }
+
+TEST(SettingsRecord, DamagedWindowGeometryCannotOverflow) {
+    QByteArray bytes(SettingsRecord::kSize, '\0');
+    // left 0x7FFFFFF0, top -0x80000000, width 0x7FFFFFFF, height -5
+    bytes.replace(
+        0, 16, QByteArray("\xF0\xFF\xFF\x7F\x00\x00\x00\x80\xFF\xFF\xFF\x7F\xFB\xFF\xFF\xFF", 16));
+    const QRect rect = SettingsRecord::fromBytes(bytes).scriptEditorGeometry();
+    EXPECT_EQ(rect.x(), 32767);
+    EXPECT_EQ(rect.y(), -32767);
+    EXPECT_EQ(rect.width(), 32767);
+    EXPECT_EQ(rect.height(), 0);
+}
