@@ -110,7 +110,9 @@ public:
     SettingsRecord();
 
     // The record of a first start: every documented default, every other
-    // byte zero. Document paths point into `settingsDir`.
+    // byte zero. Document paths point into `settingsDir`; backups and the
+    // file exchange go to ~/Klassenpilot-Sicherung until the teacher picks
+    // a stick or share. A path that does not fit its field stays empty.
     static SettingsRecord defaults(const QString& settingsDir);
 
     // A record from its in-memory bytes (password plain). Shorter data is
