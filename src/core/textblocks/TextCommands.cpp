@@ -1,0 +1,241 @@
+#include "core/textblocks/TextCommands.h"
+
+#include "core/common/Cp1252.h"
+#include "core/textblocks/TextFunctions.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr QChar kBlank = QLatin1Char(' ');
+constexpr QChar kQuote = QLatin1Char('"');
+
+// A selection that lies inside the text, whatever the caller handed in.
+TextState clamped(const TextState& box) {
+    TextState s = box;
+    const int length = int(s.text.size());
+    s.selectionStart = std::clamp(s.selectionStart, 0, length);
+    s.selectionLength = std::clamp(s.selectionLength, 0, length - s.selectionStart);
+    return s;
+}
+
+// Pasted text may not bring in what cannot be typed: the separators of the
+// script editor and of hyphenation ("<", ">", "|") and characters the files
+// cannot store.
+QString typeable(const QString& text) {
+    QString result = Cp1252::withoutUnencodable(text);
+    result.remove(QLatin1Char('<'));
+    result.remove(QLatin1Char('>'));
+    result.remove(QLatin1Char('|'));
+    return result;
+}
+
+struct Pasted {
+    QString text;
+    int caret; // behind the pasted piece
+};
+
+// Replaces the selection by `piece`, cut to the room the box has left.
+Pasted paste(const TextState& box, const QString& piece, int maxLength) {
+    const int kept = int(box.text.size()) - box.selectionLength;
+    const int room = std::max(0, maxLength - kept);
+    const QString fitting = piece.left(room);
+    QString text = box.text;
+    text.replace(box.selectionStart, box.selectionLength, fitting);
+    return {text, box.selectionStart + int(fitting.size())};
+}
+
+// Where the caret belongs after the whole text was rewritten by `rewrite`:
+// behind the same text as before when the rest after it came through
+// unchanged, in front of the same text when everything before it did, else
+// behind the rewritten part in front of it.
+int caretAfterRewrite(const QString& before, int caret, const QString& after,
+                      const std::function<QString(const QString&)>& rewrite) {
+    const int tail = int(before.size()) - caret;
+    const int afterSize = int(after.size());
+    int commonSuffix = 0;
+    while (commonSuffix < tail && commonSuffix < afterSize &&
+           before[before.size() - 1 - commonSuffix] == after[afterSize - 1 - commonSuffix])
+        ++commonSuffix;
+    if (commonSuffix == tail)
+        return afterSize - tail;
+    if (caret <= afterSize && QStringView(before).first(caret) == QStringView(after).first(caret))
+        return caret;
+    return std::clamp(int(rewrite(before.left(caret)).size()), 0, afterSize);
+}
+
+TextState rewriteAroundCaret(const Pasted& pasted,
+                             const std::function<QString(const QString&)>& rewrite, bool toEnd) {
+    const QString after = rewrite(pasted.text);
+    const int caret =
+        toEnd ? int(after.size()) : caretAfterRewrite(pasted.text, pasted.caret, after, rewrite);
+    return {after, caret, 0};
+}
+
+bool startsSentence(const QString& text, int start) {
+    if (start == 0)
+        return true;
+    const QChar before = text[start - 1];
+    if (before == QLatin1Char('(') || before == kQuote)
+        return true;
+    // A lone LF is a line break of Qt's text boxes.
+    if (before == QChar(10))
+        return true;
+    if (start >= 2) {
+        const QChar twoBefore = text[start - 2];
+        if (QStringLiteral(".:!?").contains(twoBefore))
+            return true;
+        if (twoBefore == QChar(13) && before == QChar(10))
+            return true;
+    }
+    return false;
+}
+
+Message toggleHint() {
+    Message message = Message::information(
+        QStringLiteral("Wenn Sie diese Funktion ausführen möchten, markieren Sie ") + kCR +
+        QStringLiteral("bitte erst mit einem Doppelklick einen Vornamen") + kCR +
+        QStringLiteral("oder ein \"er\" oder ein \"sie\"..."));
+    message.helpTopic = QStringLiteral("ersiename");
+    return message;
+}
+
+} // namespace
+
+QString TextState::selectedText() const {
+    const TextState s = clamped(*this);
+    return s.text.mid(s.selectionStart, s.selectionLength);
+}
+
+std::optional<Message> RefuseEmptyBlock(const QString& block) {
+    if (block.size() >= 4)
+        return std::nullopt;
+    Message message =
+        Message::information(QStringLiteral("Der Textbausstein ist leer.") + kCR + kCR +
+                             QStringLiteral("Sie können keine leeren "
+                                            "Textbausteine einfügen."));
+    message.helpTopic = QStringLiteral("textbausteineinfuegen");
+    return message;
+}
+
+TextState InsertIntoSection(const TextState& box, const QString& block, const QString& vorname,
+                            bool weiblich, bool append, int maxLength) {
+    TextState s = clamped(box);
+    if (append && s.selectionLength < 2) {
+        s.selectionStart = int(s.text.size());
+        s.selectionLength = 0;
+    }
+    const Pasted pasted = paste(s, typeable(block), maxLength);
+    const auto rewrite = [&](const QString& text) {
+        return ApplyNameAndPronouns(NormalizePunctuation(text), vorname, weiblich);
+    };
+    return rewriteAroundCaret(pasted, rewrite, append);
+}
+
+QString AsTextbaustein(const QString& text, const QString& vorname) {
+    // ReplaceAll leaves the text alone for an empty name or one containing "#".
+    return ReplaceAll(text, CleanFirstName(vorname), QStringLiteral("#"));
+}
+
+std::optional<QString> CopyAsTextbaustein(const TextState& box, const QString& vorname) {
+    const QString selected = box.selectedText();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return AsTextbaustein(selected, vorname);
+}
+
+CutResult CutAsTextbaustein(const TextState& box, const QString& vorname) {
+    const TextState s = clamped(box);
+    if (s.selectionLength == 0)
+        return {std::nullopt, s};
+    QString rest = s.text;
+    rest.remove(s.selectionStart, s.selectionLength);
+    return {AsTextbaustein(s.selectedText(), vorname), {rest, s.selectionStart, 0}};
+}
+
+TextState PasteIntoMemoX(const TextState& box, const QString& clipboard, int maxLength) {
+    const Pasted pasted = paste(clamped(box), typeable(clipboard), maxLength);
+    return rewriteAroundCaret(pasted, NormalizePunctuation, false);
+}
+
+TextState PasteIntoSection(const TextState& box, const QString& clipboard, const QString& vorname,
+                           bool weiblich, int maxLength) {
+    const Pasted pasted = paste(clamped(box), typeable(clipboard), maxLength);
+    const auto rewrite = [&](const QString& text) {
+        return ApplyNameAndPronouns(NormalizePunctuation(text), vorname, weiblich);
+    };
+    return rewriteAroundCaret(pasted, rewrite, false);
+}
+
+ToggleResult ToggleNameAndPronoun(const TextState& box, const QString& vorname, bool weiblich) {
+    const TextState s = clamped(box);
+    if (s.selectionLength == 0)
+        return {s, toggleHint(), false};
+
+    const QString& text = s.text;
+    int start = s.selectionStart;
+    int length = s.selectionLength;
+
+    // Marks and blanks a double click or a sloppy selection takes along.
+    const QString dropAtEnd = QStringLiteral(" .,;:)!?)\"/");
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QChar mark : dropAtEnd) {
+            if (length > 0 && text[start + length - 1] == mark)
+                --length;
+        }
+    }
+    for (const QChar mark : QStringLiteral("(\"/")) {
+        if (length > 0 && text[start] == mark) {
+            ++start;
+            --length;
+        }
+    }
+
+    const QString name = CleanFirstName(vorname);
+    if (length == 0 || name.isEmpty())
+        return {s, std::nullopt, false};
+
+    // A part of a double first name stands for the whole name, found where it
+    // covers the selected part.
+    const QString selected = text.mid(start, length);
+    if (name.contains(kBlank) && name.contains(selected)) {
+        const int nameLength = int(name.size());
+        const int lowest = std::max(0, start + length - nameLength);
+        for (int candidate = start; candidate >= lowest; --candidate) {
+            if (QStringView(text).sliced(candidate).startsWith(name)) {
+                start = candidate;
+                length = nameLength;
+                break;
+            }
+        }
+    }
+
+    // "Annas": a genitive has no nominative pronoun.
+    if (start + length < text.size() && text[start + length] == QLatin1Char('s'))
+        return {s, std::nullopt, false};
+
+    const bool sentenceStart = startsSentence(text, start);
+    const QString pronoun = weiblich
+                                ? (sentenceStart ? QStringLiteral("Sie") : QStringLiteral("sie"))
+                                : (sentenceStart ? QStringLiteral("Er") : QStringLiteral("er"));
+    const QString upper = weiblich ? QStringLiteral("Sie") : QStringLiteral("Er");
+    const QString lower = weiblich ? QStringLiteral("sie") : QStringLiteral("er");
+
+    const QString current = text.mid(start, length);
+    QString replacement;
+    if (current == name + kBlank)
+        replacement = pronoun + kBlank;
+    else if (current == name)
+        replacement = pronoun;
+    else if (current == upper + kBlank || current == lower + kBlank)
+        replacement = name + kBlank;
+    else if (current == upper || current == lower)
+        replacement = name;
+    else
+        return {s, std::nullopt, false};
+
+    QString changed = text;
+    changed.replace(start, length, replacement);
+    return {{changed, start, int(replacement.size())}, std::nullopt, true};
+}
