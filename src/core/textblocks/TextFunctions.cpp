@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 namespace {
 
@@ -206,23 +207,146 @@ const std::array<Exchange, 16>& compoundTable() {
 // The tokens use characters of the private use area, which no stored text
 // can hold, so a text that happens to contain a similar sequence is never
 // changed by the round trip.
-struct Protection {
-    QString mark;
-    QString token;
+const QString kMarks = QStringLiteral(",.:!?;()/\"");
+constexpr char16_t kFirstCode = 0xE000;
+
+// The token's middle character for mark k of kMarks: digits 1..9, 0.
+QChar codeOfMark(qsizetype k) {
+    return QChar(char16_t(kFirstCode + (k + 1) % 10));
+}
+
+qsizetype markOfCode(QChar c) {
+    const int digit = c.unicode() - kFirstCode;
+    if (digit < 0 || digit > 9)
+        return -1;
+    return (digit + 9) % 10;
+}
+
+// The position of `c` in kMarks, or -1.
+qsizetype markIndex(QChar c) {
+    switch (c.unicode()) {
+    case u',':
+        return 0;
+    case u'.':
+        return 1;
+    case u':':
+        return 2;
+    case u'!':
+        return 3;
+    case u'?':
+        return 4;
+    case u';':
+        return 5;
+    case u'(':
+        return 6;
+    case u')':
+        return 7;
+    case u'/':
+        return 8;
+    case u'"':
+        return 9;
+    default:
+        return -1;
+    }
+}
+
+bool holdsCodes(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return markOfCode(c) >= 0; });
+}
+
+// Every mark becomes its token. Since no token contains a mark, one pass
+// gives the same as replacing the ten marks one after the other.
+QString protectMarks(const QString& text) {
+    const qsizetype marks =
+        std::count_if(text.begin(), text.end(), [](QChar c) { return markIndex(c) >= 0; });
+    if (marks == 0)
+        return text;
+    QString out(text.size() + 2 * marks, Qt::Uninitialized);
+    QChar* o = out.data();
+    for (const QChar c : text) {
+        const qsizetype k = markIndex(c);
+        if (k < 0) {
+            *o++ = c;
+        } else {
+            *o++ = kBlank;
+            *o++ = codeOfMark(k);
+            *o++ = kBlank;
+        }
+    }
+    return out;
+}
+
+// Every token becomes its mark again. The exchange keeps the blanks around
+// each token (every row begins and ends alike with a blank or a letter), so
+// tokens never share a blank, and one pass gives the same as restoring the
+// ten marks one after the other. A text that brought such codes along is
+// restored the long way.
+QString restoreMarks(const QString& text, bool textHadCodes) {
+    if (textHadCodes) {
+        QString t = text;
+        for (qsizetype k = 0; k < kMarks.size(); ++k) {
+            const QString token = QString(kBlank) + codeOfMark(k) + kBlank;
+            t = ReplaceAll(t, token, QString(kMarks[k]));
+        }
+        return t;
+    }
+    const qsizetype n = text.size();
+    const QChar* in = text.constData();
+    QString out(n, Qt::Uninitialized);
+    QChar* o = out.data();
+    QChar* const begin = o;
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype k = markOfCode(in[i]);
+        if (k >= 0 && o != begin && o[-1] == kBlank && i + 1 < n && in[i + 1] == kBlank) {
+            o[-1] = kMarks[k];
+            ++i;
+        } else {
+            *o++ = in[i];
+        }
+    }
+    out.truncate(o - begin);
+    return out;
+}
+
+// Which runs of three neighbouring characters a text holds, folded into
+// 16384 bits. A search text with a run the text lacks cannot occur in it,
+// which saves most of the searches for pronouns a text does not use.
+class TripleFilter {
+public:
+    explicit TripleFilter(QStringView text) { rebuild(text); }
+
+    void rebuild(QStringView text) {
+        bits_.reset();
+        for (qsizetype i = 2; i < text.size(); ++i)
+            bits_.set(key(text[i - 2], text[i - 1], text[i]));
+    }
+
+    bool mayContain(QStringView needle) const {
+        for (qsizetype i = 2; i < needle.size(); ++i) {
+            if (!bits_.test(key(needle[i - 2], needle[i - 1], needle[i])))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static std::size_t key(QChar a, QChar b, QChar c) {
+        return (std::size_t(a.unicode()) * 1031 + std::size_t(b.unicode()) * 67 + c.unicode()) &
+               16383;
+    }
+    std::bitset<16384> bits_;
 };
 
-const std::array<Protection, 10>& protectionCodes() {
-    static const std::array<Protection, 10> codes = [] {
-        const QString marks = QStringLiteral(",.:!?;()/\"");
-        const QString digits = QStringLiteral("1234567890");
-        std::array<Protection, 10> result;
-        for (int k = 0; k < 10; ++k) {
-            const QChar code(char16_t(0xE000 + digits[k].digitValue()));
-            result[k] = {QString(marks[k]), QString(kBlank) + code + kBlank};
-        }
-        return result;
-    }();
-    return codes;
+// One row of a table: replaced when the text may hold it; the filter
+// follows every change of the text.
+void exchange(QString& text, TripleFilter& filter, const QString& from, const QString& to) {
+    if (!filter.mayContain(from))
+        return;
+    QString result = ReplaceAll(text, from, to);
+    if (result.isSharedWith(text))
+        return;
+    text = std::move(result);
+    filter.rebuild(text);
 }
 
 } // namespace
@@ -262,63 +386,96 @@ QString CleanFirstName(const QString& firstName) {
 QString CollapseSpaces(const QString& text) {
     if (text.size() < 2)
         return text;
+    const qsizetype n = text.size();
+    const QChar* in = text.constData();
     qsizetype start = 0;
     // Leading blanks go; of an all-blank text one blank stays.
-    while (start < text.size() - 1 && text[start] == kBlank)
+    while (start < n - 1 && in[start] == kBlank)
         ++start;
-    QString result;
-    result.reserve(text.size() - start);
-    for (qsizetype i = start; i < text.size(); ++i) {
-        const QChar c = text[i];
+    QString result(n - start, Qt::Uninitialized);
+    QChar* out = result.data();
+    QChar* const begin = out;
+    for (qsizetype i = start; i < n; ++i) {
+        const QChar c = in[i];
         if (c == kBlank) {
-            if (i + 1 < text.size() && text[i + 1] == kBlank)
+            if (i + 1 < n && in[i + 1] == kBlank)
                 continue;
-            if (!result.isEmpty() && result.back() == kLf)
+            if (out != begin && out[-1] == kLf)
                 continue;
         }
-        result.append(c);
+        *out++ = c;
     }
+    result.truncate(out - begin);
     return result;
 }
 
 QString NormalizePunctuation(const QString& text) {
     QString t = CollapseSpaces(text);
 
-    // A blank after each mark that is followed by something else, unless
-    // the mark is among the last two characters ("3,5" stays).
-    for (const QChar mark : QStringLiteral(".!?,;:)")) {
-        const qsizetype length = t.size();
-        if (!t.contains(mark))
-            continue;
-        QString spaced;
-        spaced.reserve(length + length / 8 + 4);
-        for (qsizetype i = 0; i < length; ++i) {
-            spaced.append(t[i]);
-            if (t[i] == mark && i <= length - 3 && t[i + 1] != kBlank)
-                spaced.append(kBlank);
+    // A blank after each of the marks . ! ? , ; : ) that is followed by
+    // something else, unless the mark is among the last two characters
+    // ("3,5" stays). Done mark by mark, the blanks inserted for one mark
+    // change neither what follows another mark nor whether it is among the
+    // last two characters, so one pass gives the same.
+    {
+        const auto isMark = [](QChar c) {
+            switch (c.unicode()) {
+            case u'.':
+            case u'!':
+            case u'?':
+            case u',':
+            case u';':
+            case u':':
+            case u')':
+                return true;
+            default:
+                return false;
+            }
+        };
+        const QStringView view(t);
+        const qsizetype length = view.size();
+        qsizetype inserts = 0;
+        for (qsizetype i = 0; i + 2 < length; ++i) {
+            if (view[i + 1] != kBlank && isMark(view[i]))
+                ++inserts;
         }
-        t = spaced;
+        if (inserts > 0) {
+            QString spaced(length + inserts, Qt::Uninitialized);
+            QChar* out = spaced.data();
+            for (qsizetype i = 0; i < length; ++i) {
+                *out++ = view[i];
+                if (i + 2 < length && view[i + 1] != kBlank && isMark(view[i]))
+                    *out++ = kBlank;
+            }
+            t = std::move(spaced);
+        }
     }
 
     // A small letter after a sentence end or a line break that follows a
-    // word becomes a capital; the last character is never examined.
+    // word becomes a capital; the last character is never examined. The
+    // three marks are examined one after the other; as a capital stays a
+    // code above 64, one pass that looks for all three gives the same.
     const qsizetype length = t.size();
-    for (const QChar mark : QStringLiteral(".!?")) {
-        for (qsizetype i = 1; i <= length - 4; ++i) {
-            if (t[i - 1].unicode() <= 64)
-                continue;
-            if ((t[i] == mark && t[i + 1] == kBlank) || (t[i] == kCr && t[i + 1] == kLf))
-                capitalise(t[i + 2]);
-        }
+    QChar* data = t.data();
+    for (qsizetype i = 1; i <= length - 4; ++i) {
+        if (data[i - 1].unicode() <= 64)
+            continue;
+        const QChar c = data[i];
+        const QChar next = data[i + 1];
+        const bool sentenceEnd =
+            (c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('?')) &&
+            next == kBlank;
+        if (sentenceEnd || (c == kCr && next == kLf))
+            capitalise(data[i + 2]);
     }
     // The same after a lone LF, the line break of Qt's text boxes.
     for (qsizetype i = 1; i <= length - 3; ++i) {
-        if (t[i] == kLf && t[i - 1].unicode() > 64)
-            capitalise(t[i + 1]);
+        if (data[i] == kLf && data[i - 1].unicode() > 64)
+            capitalise(data[i + 1]);
     }
 
-    if (t.size() > 3)
-        capitalise(t[0]);
+    if (length > 3)
+        capitalise(data[0]);
     return t;
 }
 
@@ -344,24 +501,23 @@ QString ApplyNameAndPronouns(const QString& text, const QString& firstName, bool
         t = ReplaceAll(t, QStringLiteral("#"), name);
     }
 
-    const auto& codes = protectionCodes();
-    for (const Protection& code : codes)
-        t = ReplaceAll(t, code.mark, code.token);
+    const bool textHadCodes = holdsCodes(t);
+    t = protectMarks(t);
 
+    TripleFilter filter(t);
     const auto& pronouns = pronounTable();
     if (girl) {
         for (const Exchange& row : pronouns)
-            t = ReplaceAll(t, row.boy, row.girl);
+            exchange(t, filter, row.boy, row.girl);
         for (const Exchange& row : compoundTable())
-            t = ReplaceAll(t, row.boy, row.girl);
+            exchange(t, filter, row.boy, row.girl);
     } else {
         for (int row = 0; row < kBoyPronounRows; ++row)
-            t = ReplaceAll(t, pronouns[row].girl, pronouns[row].boy);
+            exchange(t, filter, pronouns[row].girl, pronouns[row].boy);
         for (const Exchange& row : compoundTable())
-            t = ReplaceAll(t, row.girl, row.boy);
+            exchange(t, filter, row.girl, row.boy);
     }
 
-    for (const Protection& code : codes)
-        t = ReplaceAll(t, code.token, code.mark);
+    t = restoreMarks(t, textHadCodes);
     return t;
 }

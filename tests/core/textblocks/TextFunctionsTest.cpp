@@ -386,3 +386,102 @@ TEST(ApplyNameAndPronouns, TheGenitiveIsWrittenBeforeThePlainPlaceholder) {
     EXPECT_EQ(ReplaceAll(text, QStringLiteral("#"), QStringLiteral("Klaus")),
               QStringLiteral("Klauss Heft"));
 }
+
+namespace {
+
+// The substitution step by step as it is defined: every step a ReplaceAll
+// that searches again from the start, with the protection codes " $1 " ...
+// (texts with "$" differ on purpose: the real codes cannot occur in a text).
+QString literalApply(const QString& text, const QString& firstName, bool girl) {
+    const auto replaceAll = [](const QString& t, const QString& search, const QString& with) {
+        return literalReplaceAll(t, search, with).value();
+    };
+    static const std::pair<const char16_t*, const char16_t*> pronouns[] = {
+        {u" er ", u" sie "},       {u" sein ", u" ihr "},     {u" seine ", u" ihre "},
+        {u" seines ", u" ihres "}, {u" seiner ", u" ihrer "}, {u" seinen ", u" ihren "},
+        {u" seinem ", u" ihrem "}, {u"Er ", u"Sie "},         {u"Sein ", u"Ihr "},
+        {u"Seine ", u"Ihre "},     {u"Seines ", u"Ihres "},   {u"Seiner ", u"Ihrer "},
+        {u"Seinen ", u"Ihren "},   {u"Seinem ", u"Ihrem "},   {u" ihm ", u" ihr "},
+        {u"Ihm ", u"Ihr "},        {u" ihn ", u" sie "},      {u"Ihn ", u"Sie "},
+    };
+    static const std::pair<const char16_t*, const char16_t*> compounds[] = {
+        {u" seinerseits ", u" ihrerseits "},
+        {u"Seinerseits ", u"Ihrerseits "},
+        {u" seinetwegen ", u" ihretwegen "},
+        {u"Seinetwegen ", u"Ihretwegen "},
+        {u" seinesgleichen ", u" ihresgleichen "},
+        {u"Seinesgleichen ", u"Ihresgleichen "},
+        {u" seinetwillen ", u" ihretwillen "},
+        {u"Seinetwillen ", u"Ihretwillen "},
+        {u" seinethalben ", u" ihrethalben "},
+        {u"Seinethalben ", u"Ihrethalben "},
+        {u" seinethalber ", u" ihrethalber "},
+        {u"Seinethalber ", u"Ihrethalber "},
+        {u" seinesteils ", u" ihresteils "},
+        {u"Seinesteils ", u"Ihresteils "},
+        {u" seinige ", u" ihrige "},
+        {u"Seinige ", u"Ihrige "},
+    };
+    const QString marks = QStringLiteral(",.:!?;()/\"");
+    const QString codes = QStringLiteral("1234567890");
+
+    const QString name = CleanFirstName(firstName);
+    QString t = text;
+    if (!name.isEmpty()) {
+        if (t.contains(QStringLiteral("#s")) &&
+            (name.endsWith(QLatin1Char('s')) || name.endsWith(QLatin1Char('x'))))
+            t = replaceAll(t, QStringLiteral("#s"), name);
+        t = replaceAll(t, QStringLiteral("#"), name);
+    }
+    for (int k = 0; k < 10; ++k)
+        t = replaceAll(t, QString(marks[k]), QStringLiteral(" $") + codes[k] + QLatin1Char(' '));
+    for (int row = 0; row < (girl ? 18 : 14); ++row) {
+        const auto& [boy, girlForm] = pronouns[row];
+        t = girl ? replaceAll(t, S(boy), S(girlForm)) : replaceAll(t, S(girlForm), S(boy));
+    }
+    for (const auto& [boy, girlForm] : compounds)
+        t = girl ? replaceAll(t, S(boy), S(girlForm)) : replaceAll(t, S(girlForm), S(boy));
+    for (int k = 0; k < 10; ++k)
+        t = replaceAll(t, QStringLiteral(" $") + codes[k] + QLatin1Char(' '), QString(marks[k]));
+    return t;
+}
+
+} // namespace
+
+TEST(ApplyNameAndPronouns, EqualsTheStepByStepDefinitionOnRandomTexts) {
+    QRandomGenerator random(4711);
+    const QStringList pieces = {
+        QStringLiteral("er"),         QStringLiteral("Er"),          QStringLiteral("sie"),
+        QStringLiteral("Sie"),        QStringLiteral("ihr"),         QStringLiteral("Ihr"),
+        QStringLiteral("ihre"),       QStringLiteral("seine"),       QStringLiteral("Seinem"),
+        QStringLiteral("seiner"),     QStringLiteral("ihm"),         QStringLiteral("Ihm"),
+        QStringLiteral("ihn"),        QStringLiteral("Ihn"),         QStringLiteral("sein"),
+        QStringLiteral("ihrerseits"), QStringLiteral("Seinetwegen"), QStringLiteral("seinige"),
+        QStringLiteral("#"),          QStringLiteral("#s"),          QStringLiteral("Anna"),
+        QStringLiteral("liest"),      QStringLiteral("x"),           QStringLiteral("\r\n"),
+    };
+    const QString marks = QStringLiteral(",.:!?;()/\"");
+    const QStringList names = {QStringLiteral("Anna"), QStringLiteral("Klaus"),
+                               QStringLiteral("Max (Maxi)"), QStringLiteral("Ser"),
+                               QStringLiteral("")};
+    for (int i = 0; i < 6000; ++i) {
+        QString text;
+        const int count = random.bounded(14);
+        for (int w = 0; w < count; ++w) {
+            text += pieces[random.bounded(int(pieces.size()))];
+            const int glue = random.bounded(6);
+            if (glue == 0)
+                text += marks[random.bounded(int(marks.size()))];
+            else if (glue == 1)
+                text += QStringLiteral("  ");
+            else if (glue < 5)
+                text += QLatin1Char(' ');
+        }
+        const QString& name = names[random.bounded(int(names.size()))];
+        for (const bool girl : {true, false}) {
+            ASSERT_EQ(ApplyNameAndPronouns(text, name, girl), literalApply(text, name, girl))
+                << "text \"" << text.toStdString() << "\" name " << name.toStdString()
+                << (girl ? " girl" : " boy");
+        }
+    }
+}
