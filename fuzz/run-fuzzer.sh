@@ -3,8 +3,9 @@
 #   fuzz/run-fuzzer.sh BINARY SEED_DIR SECONDS
 # Long runs by hand:  fuzz/run-fuzzer.sh build/fuzz/fuzz_zkd fuzz/corpus/fuzz_zkd 600
 set -euo pipefail
-binary=$1
-seeds=$2
+# The run happens in a scratch folder, so relative paths are resolved first.
+binary=$(realpath "$1")
+seeds=$(realpath -m "$2")
 seconds=${3:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
