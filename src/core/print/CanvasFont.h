@@ -34,8 +34,11 @@ struct CanvasFont {
         return f;
     }
 
+    // The point size; a font stored without a size (a damaged record) draws
+    // at 10 points rather than not at all.
+    int points() const { return schrift.size > 0 ? schrift.size : 10; }
     // The em height in 0.1 mm: `hoehe`, or the point size (1 pt = 25.4/72 mm).
-    double emHeight() const { return hoehe > 0 ? double(hoehe) : schrift.size * 254.0 / 72.0; }
+    double emHeight() const { return hoehe > 0 ? double(hoehe) : points() * 254.0 / 72.0; }
 
     bool operator==(const CanvasFont&) const = default;
 };

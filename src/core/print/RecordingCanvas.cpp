@@ -67,7 +67,7 @@ void RecordingCanvas::abortJob() {
 }
 
 int RecordingCanvas::em(const CanvasFont& font) {
-    return font.hoehe > 0 ? font.hoehe : 4 * int(font.schrift.size);
+    return font.hoehe > 0 ? font.hoehe : 4 * font.points();
 }
 
 int RecordingCanvas::textWidth(const QString& text, const CanvasFont& font) const {

@@ -3,8 +3,9 @@
 // arguments, and measures text with fixed metrics simple enough to compute
 // expected positions by hand.
 //
-// Metrics, with em = 4 × the point size (a 10-point font: em 40), or the
-// em height in 0.1 mm of a font given by height:
+// Metrics, with em = 4 × the point size (a 10-point font: em 40; a font
+// stored without a size counts as 10 points), or the em height in 0.1 mm of
+// a font given by height:
 //   textWidth       = characters × em / 2   (0.1 mm; a 10-point font: 2 mm per character)
 //   ascent          = em × 3 / 4            (0.1 mm; 10 points: 30)
 //   descent         = em / 4                (0.1 mm; 10 points: 10)
