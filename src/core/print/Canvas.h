@@ -2,8 +2,9 @@
 // Canvas: the drawing surface of every print (reports in form and complete
 // print, the exposé, measuring-line and check prints, documentation prints,
 // the page preview). The print code is written against this interface only;
-// src/render implements it with QPainter for printers, PDF files and the
-// preview image, and RecordingCanvas records the calls for tests.
+// src/render implements it with QPainter (PrinterCanvas, PdfCanvas,
+// ImageCanvas; they need a QGuiApplication, the offscreen platform serves
+// headless runs), and RecordingCanvas records the calls for tests.
 //
 // Units and coordinates
 // - All lengths are integers in tenths of a millimetre (0.1 mm).
@@ -13,6 +14,8 @@
 // - printableArea() tells where the device can actually put ink, in the same
 //   coordinates; prints laid out relative to the printable area add its
 //   top-left corner. For PDF files and the preview it is the whole sheet.
+//   The placements of a form layout are sheet coordinates too, so a form
+//   measured once prints in the same place on every printer.
 //
 // Jobs and pages
 //   if (!canvas.beginJob("Zeugnisse drucken...")) show(canvas.failure());
@@ -42,6 +45,11 @@
 //   in the same font shown on the screen, for the word wrap of the text
 //   fitting, which breaks lines as an edit box on the screen does and then
 //   checks each line against the printer with textWidth().
+// - The Qt canvases cache every font and every measured width, so asking
+//   for the width of the same line again is cheap. A face that is not
+//   installed is printed in a close installed one (Arial in Liberation Sans,
+//   Times New Roman in Liberation Serif, others in DejaVu); measuring and
+//   drawing always agree on the face used.
 //
 // Lines and shapes
 // - setPen() sets width and colour of lines, rectangle and ellipse outlines;
