@@ -235,6 +235,14 @@ WriteResult save(Bausteinbibliothek& bibliothek, const QString& path, int abschn
     return result;
 }
 
+Message aenderungenSpeichernFrage(bool mitHilfe) {
+    Message frage =
+        Message::confirmation(QStringLiteral("Die Änderungen in den Textbausteinen speichern ?"));
+    if (mitHilfe)
+        frage.helpTopic = QStringLiteral("313");
+    return frage;
+}
+
 QString vorgeschlagenerName(const QString& verzeichnis) {
     const QDir dir(verzeichnis);
     for (int n = 1;; ++n) {

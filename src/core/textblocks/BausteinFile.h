@@ -66,4 +66,15 @@ WriteResult save(Bausteinbibliothek& bibliothek, const QString& path, int abschn
 // "Bausteine N.zbs" with the smallest N >= 1 that names no file in `verzeichnis`.
 QString vorgeschlagenerName(const QString& verzeichnis);
 
+// Texts of the library commands of the main window.
+inline const QString kDateiFilter = QStringLiteral("Textbausteine (*.zbs);;Alle (*)");
+inline const QString kTitelOeffnen = QStringLiteral("Einen anderen Satz Textbausteine öffnen...");
+inline const QString kTitelOhneNamen =
+    QStringLiteral("Der aktuelle Satz Textbausteine hat noch keinen Namen...");
+inline const QString kTitelSpeichernUnter =
+    QStringLiteral("Textbausteindatei unter neuem Namen speichern...");
+// Asked before a modified library is replaced (Yes, No, Cancel); the new
+// library command shows it with a help button.
+Message aenderungenSpeichernFrage(bool mitHilfe);
+
 } // namespace BausteinFile
