@@ -1,3 +1,5 @@
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,24 +11,16 @@
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-ProgramRun runProgram(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(KP_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
+// Each run gets a settings directory of its own.
+Lauf runProgram(const QStringList& arguments) {
+    QTemporaryDir home;
+    return starte(home.path(), arguments);
 }
 
 } // namespace
 
 TEST(DumpKpf, PrintsPlacementsSpacingMarginsAndFreeFields) {
-    const ProgramRun run = runProgram(
+    const Lauf run = runProgram(
         {QStringLiteral("--dump"), QStringLiteral(KP_FIXTURES "/layout/Formular-Beispiel.kpf")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error;
@@ -66,7 +60,7 @@ TEST(DumpKpf, DamagedLayoutFileGivesTheLayoutMessage) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("\x13KBW-KPFormular V1.0 zu kurz");
     file.close();
-    const ProgramRun run = runProgram({QStringLiteral("--dump"), path});
+    const Lauf run = runProgram({QStringLiteral("--dump"), path});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(run.err, QStringLiteral("Kann die Datei ") + path +

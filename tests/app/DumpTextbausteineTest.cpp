@@ -1,3 +1,5 @@
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,30 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-struct Lauf {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-// Runs the program with its settings directory in `home`.
-Lauf starte(const QString& home, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KLASSENPILOT_HOME"), home);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KP_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-void schreibe(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray string(QByteArrayView text, int width) {
     QByteArray bytes(width + 1, '\0');

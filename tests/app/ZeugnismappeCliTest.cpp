@@ -2,6 +2,8 @@
 #include "core/classfolder/KlasseFile.h"
 #include "core/settings/PasswordHash.h"
 
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -17,44 +19,6 @@ namespace {
 
 const QString kBeispielJson =
     QStringLiteral(KP_SOURCE_DIR "/resources/example/Beispiel Klasse 3.json");
-
-struct Lauf {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-// Runs the program with its settings directory in `home`.
-Lauf starte(const QString& home, const QStringList& argumente) {
-    QProcess prozess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KLASSENPILOT_HOME"), home);
-    prozess.setProcessEnvironment(env);
-    prozess.start(QStringLiteral(KP_PROGRAM), argumente);
-    EXPECT_TRUE(prozess.waitForFinished(30000));
-    EXPECT_EQ(prozess.exitStatus(), QProcess::NormalExit);
-    return {prozess.exitCode(), prozess.readAllStandardOutput(),
-            QString::fromUtf8(prozess.readAllStandardError())};
-}
-
-QJsonObject alsJson(const QByteArray& text) {
-    QJsonParseError fehler;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &fehler);
-    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << fehler.errorString().toStdString();
-    return doc.object();
-}
-
-QByteArray lies(const QString& pfad) {
-    QFile datei(pfad);
-    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
-    return datei.readAll();
-}
-
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(inhalt);
-}
 
 // Every value given in `teil` is found at the same place in `ganz`.
 void erwarteEnthalten(const QJsonValue& teil, const QJsonValue& ganz, const QString& ort) {
