@@ -50,6 +50,18 @@ QChar geschlechtsTaste(QChar taste) {
     return taste;
 }
 
+QString klassenlistenTaste(int spalte, QChar taste, const QString& zeichen) {
+    if (taste == QLatin1Char('<') || taste == QLatin1Char('>') || taste == QLatin1Char('|'))
+        return QString();
+    if (spalte == 4 && taste == QLatin1Char(','))
+        taste = QLatin1Char('.');
+    if (spalte == 1)
+        taste = geschlechtsTaste(taste);
+    if (taste == QLatin1Char('#'))
+        return zeichen.left(1);
+    return QString(taste);
+}
+
 QStringList zeichenAuswahl() {
     // The upper-case letters stand on the codes À (0xC0) to Þ (0xDE), each
     // lower-case letter 0x20 above its upper-case one; "×" (0xD7) is no

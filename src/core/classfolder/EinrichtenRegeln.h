@@ -48,6 +48,12 @@ inline const QString kLinie = QStringLiteral("/Linie/");
 // "m"; other keys pass unchanged.
 QChar geschlechtsTaste(QChar taste);
 
+// What a key typed into column `spalte` (1..5) of the class list types:
+// "<", ">" and "|" nothing; "," in the date column (4) a "."; in the sex
+// column (1) the mapped letter; "#" the first character of `zeichen`, or
+// nothing while no character is chosen.
+QString klassenlistenTaste(int spalte, QChar taste, const QString& zeichen);
+
 // The 54 letters offered for the "#" key: every Windows-1252 letter from
 // "À" to "þ" in upper/lower pairs, without "Ä ä Ö ö Ü ü ß".
 QStringList zeichenAuswahl();

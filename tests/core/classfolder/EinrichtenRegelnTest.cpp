@@ -70,3 +70,19 @@ TEST(EinrichtenRegeln, FiftyFourLettersForTheHashKey) {
     for (const char* fehlt : {"Ä", "ä", "Ö", "ö", "Ü", "ü", "ß", "×", "÷"})
         EXPECT_FALSE(z.contains(QString::fromUtf8(fehlt))) << fehlt;
 }
+
+TEST(EinrichtenRegeln, KeysOfTheClassList) {
+    const QString e = QStringLiteral("é");
+    const struct {
+        int spalte;
+        char taste;
+        const char* text;
+    } faelle[] = {
+        {1, 'a', "w"}, {1, 'k', "m"}, {1, 'x', "x"}, {1, ' ', "m"}, {2, 'a', "a"}, {4, ',', "."},
+        {2, ',', ","}, {1, ',', "m"}, {3, '<', ""},  {4, '|', ""},  {2, '#', "é"}, {1, '#', "é"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(klassenlistenTaste(f.spalte, QLatin1Char(f.taste), e), QString::fromUtf8(f.text))
+            << f.spalte << f.taste;
+    EXPECT_EQ(klassenlistenTaste(2, QLatin1Char('#'), QString()), QString());
+}
