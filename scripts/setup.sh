@@ -4,7 +4,7 @@
 
 KP_PACKAGES=(
     build-essential cmake ninja-build clang libclang-rt-14-dev python3
-    qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libqt6svg6 qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core poppler-utils
 )
 

@@ -4,8 +4,15 @@
 #include "core/classfolder/ExampleClass.h"
 #include "core/settings/SettingsDirectory.h"
 #include "core/textblocks/ExampleLibrary.h"
+#include "core/common/Waiter.h"
+#include "ui/shell/QtPrompter.h"
+#include "ui/shell/TForm1.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -13,6 +20,12 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
 
     if (!arguments.isEmpty()) {
+        if (arguments.first().startsWith(QStringLiteral("--")) &&
+            !findCliCommand(arguments.first())) {
+            cliError(QStringLiteral("Unbekannter Befehl: ") + arguments.first());
+            cliError(cliUsage());
+            return 2;
+        }
         if (const CliCommand* command = findCliCommand(arguments.first())) {
             QCoreApplication app(argc, argv);
             QCoreApplication::setOrganizationName(QStringLiteral("Klassenpilot"));
@@ -40,6 +53,30 @@ int main(int argc, char** argv) {
                  }());
         return 2;
     }
-    cliError(cliUsage());
-    return 2;
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Klassenpilot"));
+    QApplication::setApplicationName(QStringLiteral("Klassenpilot"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setDesktopFileName(QStringLiteral("klassenpilot"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // Qt's own dialogs (file and font dialogs) in German.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    QtPrompter prompter;
+    EventLoopWaiter waiter;
+    TForm1::Environment environment;
+    environment.prompter = &prompter;
+    environment.waiter = &waiter;
+    if (!arguments.isEmpty())
+        environment.commandLineFile = arguments.first();
+    TForm1 window(environment);
+    prompter.setParent(&window);
+    // The screen check or the access password may end the program at once.
+    if (!window.start())
+        return 0;
+    return app.exec();
 }

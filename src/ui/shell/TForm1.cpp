@@ -1,0 +1,922 @@
+// TForm1: widgets, menus, speed buttons, status bar and the size rules.
+#include "ui/shell/TForm1.h"
+
+#include "core/classfolder/TKlasse.h"
+#include "core/shell/MainWindowRules.h"
+#include "render/FontConversion.h"
+#include "ui/classfolder/GradeField.h"
+#include "ui/classfolder/SectionTextBox.h"
+#include "ui/shell/AppIcons.h"
+#include "ui/shell/Prompter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kClassListWidth = 170;
+constexpr int kButtonColumnWidth = 104;
+
+void setHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+}
+
+} // namespace
+
+TForm1::TForm1(const Environment& environment, QWidget* parent)
+    : QMainWindow(parent)
+    , m_env(environment) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Klassenpilot"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/klassenpilot.svg")));
+    m_mappe.Klasse.reset();
+    m_settings = SettingsRecord::defaults(QString());
+
+    createActions();
+    createMenus();
+    createSpeedButtons();
+    createAreas();
+    createPages();
+    createStatusBar();
+    createPopupMenus();
+    connectEditing();
+    applyWindowFonts();
+
+    clearWindowTexts();
+    setFolderState(false);
+    resize(960, 700);
+    applyLayoutRules();
+}
+
+TForm1::~TForm1() {
+    // Children still send focus and change signals while QWidget tears them
+    // down; by then the documents of this window are gone.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
+
+// --- Commands ---
+
+QAction* TForm1::addCommand(QMenu* menu, const char* name, const QString& caption,
+                            const QKeySequence& key, const QString& hint) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    if (!hint.isEmpty())
+        action->setStatusTip(hint);
+    if (menu)
+        menu->addAction(action);
+    return action;
+}
+
+void TForm1::markNotYetBuilt(QObject* command) {
+    m_notYetBuilt.insert(command);
+    setCommandEnabled(command, false);
+}
+
+void TForm1::setCommandEnabled(QObject* command, bool enabled) {
+    if (!command)
+        return;
+    if (m_notYetBuilt.contains(command))
+        enabled = false;
+    if (auto* action = qobject_cast<QAction*>(command))
+        action->setEnabled(enabled);
+    else if (auto* widget = qobject_cast<QWidget*>(command))
+        widget->setEnabled(enabled);
+}
+
+void TForm1::createActions() {
+    // Created in createMenus() where they stand; nothing to do before.
+}
+
+void TForm1::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    Datei1 = bar->addMenu(QStringLiteral("&Datei"));
+    Datei1->setObjectName(QStringLiteral("Datei1"));
+    M_NeueKlasse = addCommand(Datei1, "M_NeueKlasse", QStringLiteral("&Neue Zeugnismappe..."), {},
+                              QStringLiteral("Eine neue Zeugnismappe anlegen"));
+    Klasseffnen1 = addCommand(Datei1, "Klasseffnen1", QStringLiteral("Zeugnismappe &öffnen..."), {},
+                              QStringLiteral("Eine vorhandene Zeugnismappe öffnen"));
+    Klassespeichern1 =
+        addCommand(Datei1, "Klassespeichern1", QStringLiteral("Zeugnismappe &speichern"),
+                   Qt::Key_F2, QStringLiteral("Die Zeugnismappe speichern"));
+    Klassespeichernunter1 = addCommand(
+        Datei1, "Klassespeichernunter1", QStringLiteral("Zeugnismappe speichern &unter..."), {},
+        QStringLiteral("Die Zeugnismappe unter neuem Namen speichern"));
+    Datei1->addSeparator();
+    Sicherheitskopieverwenden2 =
+        addCommand(Datei1, "Sicherheitskopieverwenden2",
+                   QStringLiteral("Dateien importieren und &exportieren..."), {},
+                   QStringLiteral("Sicherheitskopien zurückholen, Formulardaten austauschen"));
+    Datei1->addSeparator();
+    M_Zeugnisdrucken = addCommand(Datei1, "M_Zeugnisdrucken", QStringLiteral("&Drucken..."),
+                                  Qt::Key_F4, QStringLiteral("Zeugnisse drucken"));
+    Datei1->addSeparator();
+    Beenden1 = addCommand(Datei1, "Beenden1", QStringLiteral("&Beenden"), {},
+                          QStringLiteral("Den Klassenpiloten beenden"));
+
+    Bearbeiten1 = bar->addMenu(QStringLiteral("&Bearbeiten"));
+    Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
+    M_Undo = addCommand(Bearbeiten1, "M_Undo", QStringLiteral("&Rückgängig"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Z));
+    M_Redo = addCommand(Bearbeiten1, "M_Redo", QStringLiteral("&Widerrufen"),
+                        QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+    Bearbeiten1->addSeparator();
+    M_Cut = addCommand(Bearbeiten1, "M_Cut", QStringLiteral("Markierten Text a&usschneiden"),
+                       QKeySequence(Qt::CTRL | Qt::Key_X));
+    M_Copy = addCommand(Bearbeiten1, "M_Copy", QStringLiteral("Markierten Text &kopieren"),
+                        QKeySequence(Qt::CTRL | Qt::Key_C));
+    M_Paste = addCommand(Bearbeiten1, "M_Paste", QStringLiteral("Text &einfügen"),
+                         QKeySequence(Qt::CTRL | Qt::Key_V));
+    M_Loschen = addCommand(Bearbeiten1, "M_Loschen", QStringLiteral("Markierten Text l&öschen"),
+                           QKeySequence(Qt::Key_Delete));
+    M_SelectAll = addCommand(Bearbeiten1, "M_SelectAll", QStringLiteral("Alles ausw&ählen"));
+    Bearbeiten1->addSeparator();
+    M_ErSieName =
+        addCommand(Bearbeiten1, "M_ErSieName", QStringLiteral("Er / Sie / &Name ersetzen"));
+    Bearbeiten1->addSeparator();
+    BewertungsthemabeiallenSchlernleeren1 =
+        addCommand(Bearbeiten1, "BewertungsthemabeiallenSchlernleeren1",
+                   QStringLiteral("&Aufgeschlagene Bewertung komplett löschen"), {},
+                   QStringLiteral("Die aufgeschlagene Seite bei allen Schülern leeren"));
+    Zeugnismappekomplettleeren1 =
+        addCommand(Bearbeiten1, "Zeugnismappekomplettleeren1",
+                   QStringLiteral("Alle Bewertungen komplett &löschen"), {},
+                   QStringLiteral("Alle Bewertungen aller Schüler leeren"));
+
+    Suchen1 = bar->addMenu(QStringLiteral("&Suchen"));
+    Suchen1->setObjectName(QStringLiteral("Suchen1"));
+    Suchen2 = addCommand(Suchen1, "Suchen2", QStringLiteral("S&uchen..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_F));
+    Ersetzen1 = addCommand(Suchen1, "Ersetzen1", QStringLiteral("&Ersetzen..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_R));
+    Suchewiederholen1 =
+        addCommand(Suchen1, "Suchewiederholen1", QStringLiteral("Suche &wiederholen"), Qt::Key_F3);
+    Suchen1->addSeparator();
+    M_TextSearch = addCommand(Suchen1, "M_TextSearch", QStringLiteral("&Textbox durchsuchen"));
+    M_SchulerSearch =
+        addCommand(Suchen1, "M_SchulerSearch", QStringLiteral("&Schüler durchsuchen"));
+    M_MappeSearch =
+        addCommand(Suchen1, "M_MappeSearch", QStringLiteral("&Zeugnismappe durchsuchen"));
+    for (QAction* scope : {M_TextSearch, M_SchulerSearch, M_MappeSearch})
+        scope->setCheckable(true);
+    Suchen1->addSeparator();
+    LeereFeldersuchen1 =
+        addCommand(Suchen1, "LeereFeldersuchen1", QStringLiteral("&Nach leeren Feldern suchen"),
+                   Qt::Key_F8, QStringLiteral("Leere Bewertungen und Zensuren finden"));
+
+    Textbausteine1 = bar->addMenu(QStringLiteral("&Textbausteine"));
+    Textbausteine1->setObjectName(QStringLiteral("Textbausteine1"));
+    Neu1 = addCommand(Textbausteine1, "Neu1", QStringLiteral("&Neue Textbausteindatei..."));
+    ffnen1 = addCommand(Textbausteine1, "ffnen1", QStringLiteral("&Öffnen..."));
+    M_SpeicherBaustein =
+        addCommand(Textbausteine1, "M_SpeicherBaustein", QStringLiteral("&Speichern"),
+                   QKeySequence(Qt::CTRL | Qt::Key_F2));
+    Speichernunter1 =
+        addCommand(Textbausteine1, "Speichernunter1", QStringLiteral("Speichern &unter..."));
+    Textbausteine1->addSeparator();
+    RechtschreibprfungTextbausteien1 =
+        addCommand(Textbausteine1, "RechtschreibprfungTextbausteien1",
+                   QStringLiteral("&Rechtschreibprüfung Textbausteine"));
+    M_AusFachliste = addCommand(Textbausteine1, "M_AusFachliste",
+                                QStringLiteral("Sichtbare Fachliste &entleeren"), Qt::Key_F12);
+
+    Extra1 = bar->addMenu(QStringLiteral("&Extras"));
+    Extra1->setObjectName(QStringLiteral("Extra1"));
+    M_KlasseEdit = addCommand(Extra1, "M_KlasseEdit",
+                              QStringLiteral("&Zeugnismappe Grundeinstellungen..."), Qt::Key_F5);
+    Optionen2 = addCommand(Extra1, "Optionen2", QStringLiteral("&Optionen..."), Qt::Key_F6);
+    Extra1->addSeparator();
+    M_CheckWortSatz =
+        addCommand(Extra1, "M_CheckWortSatz",
+                   QStringLiteral("Format und &Rechtschreibung überprüfen"), Qt::Key_F9);
+    Silbentrennungbearbeiten1 = addCommand(Extra1, "Silbentrennungbearbeiten1",
+                                           QStringLiteral("&Wörterbuch bearbeiten..."), Qt::Key_F7);
+    M_ScriptEditor = addCommand(Extra1, "M_ScriptEditor", QStringLiteral("Script&Editor..."),
+                                QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    Hilfe1 = bar->addMenu(QStringLiteral("&Hilfe"));
+    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+    Hilfethemen1 = addCommand(Hilfe1, "Hilfethemen1", QStringLiteral("&Hilfe + Handbuch"),
+                              Qt::Key_F1, QStringLiteral("Das Handbuch öffnen"));
+    Hilfeverwenden1 =
+        addCommand(Hilfe1, "Hilfeverwenden1", QStringLiteral("Wie die Hilfe &verwenden?"));
+    Hilfe1->addSeparator();
+    TipdesTages1 = addCommand(Hilfe1, "TipdesTages1", QStringLiteral("Tip des Tages..."));
+    Verknpfungerstellen1 = addCommand(Hilfe1, "Verknpfungerstellen1",
+                                      QStringLiteral("Klassenpilot &Startverknüpfung..."));
+    Hilfe1->addSeparator();
+    Info1 =
+        addCommand(Hilfe1, "Info1", QStringLiteral("Inf&o..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    connect(M_NeueKlasse, &QAction::triggered, this, &TForm1::M_NeueKlasseClick);
+    connect(Klasseffnen1, &QAction::triggered, this, &TForm1::Klasseffnen1Click);
+    connect(Klassespeichern1, &QAction::triggered, this, [this] { Klassespeichern1Click(); });
+    connect(Klassespeichernunter1, &QAction::triggered, this, &TForm1::Klassespeichernunter1Click);
+    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+    connect(M_Cut, &QAction::triggered, this, &TForm1::M_CutClick);
+    connect(M_Copy, &QAction::triggered, this, &TForm1::M_CopyClick);
+    connect(M_Paste, &QAction::triggered, this, &TForm1::M_PasteClick);
+    connect(M_Loschen, &QAction::triggered, this, &TForm1::M_LoschenClick);
+    connect(M_SelectAll, &QAction::triggered, this, &TForm1::M_SelectAllClick);
+    connect(BewertungsthemabeiallenSchlernleeren1, &QAction::triggered, this,
+            &TForm1::BewertungsthemabeiallenSchlernleeren1Click);
+    connect(Zeugnismappekomplettleeren1, &QAction::triggered, this,
+            &TForm1::Zeugnismappekomplettleeren1Click);
+    connect(LeereFeldersuchen1, &QAction::triggered, this, &TForm1::LeereFeldersuchen1Click);
+    connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
+    connect(Hilfeverwenden1, &QAction::triggered, this, &TForm1::Hilfeverwenden1Click);
+    connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+
+    // Commands whose windows come with later parts of the program.
+    for (QObject* later : std::initializer_list<QObject*>{Sicherheitskopieverwenden2,
+                                                          M_Zeugnisdrucken,
+                                                          M_Undo,
+                                                          M_Redo,
+                                                          M_ErSieName,
+                                                          Suchen2,
+                                                          Ersetzen1,
+                                                          Suchewiederholen1,
+                                                          M_TextSearch,
+                                                          M_SchulerSearch,
+                                                          M_MappeSearch,
+                                                          Neu1,
+                                                          ffnen1,
+                                                          M_SpeicherBaustein,
+                                                          Speichernunter1,
+                                                          RechtschreibprfungTextbausteien1,
+                                                          M_AusFachliste,
+                                                          M_KlasseEdit,
+                                                          Optionen2,
+                                                          M_CheckWortSatz,
+                                                          Silbentrennungbearbeiten1,
+                                                          M_ScriptEditor,
+                                                          TipdesTages1,
+                                                          Verknpfungerstellen1})
+        markNotYetBuilt(later);
+}
+
+QToolButton* TForm1::addSpeedButton(QWidget* parent, const char* name, const QString& icon,
+                                    const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(AppIcons::icon(icon));
+    button->setAutoRaise(true);
+    setHint(button, hint);
+    return button;
+}
+
+void TForm1::createSpeedButtons() {
+    auto* toolBar = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
+    toolBar->setObjectName(QStringLiteral("Panel1"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(24, 24));
+    toolBar->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+
+    SpeedButton1 = addSpeedButton(toolBar, "SpeedButton1", QStringLiteral("new"),
+                                  QStringLiteral("Neue Zeugnismappe anlegen"));
+    SpeedButton3 = addSpeedButton(toolBar, "SpeedButton3", QStringLiteral("open"),
+                                  QStringLiteral("Zeugnismappe öffnen"));
+    SpeedButton4 = addSpeedButton(toolBar, "SpeedButton4", QStringLiteral("save"),
+                                  QStringLiteral("Zeugnismappe speichern (F2)"));
+    SpeedButton9 = addSpeedButton(toolBar, "SpeedButton9", QStringLiteral("print"),
+                                  QStringLiteral("Zeugnisse drucken (F4)"));
+    SB_Undo = addSpeedButton(toolBar, "SB_Undo", QStringLiteral("undo"),
+                             QStringLiteral("Rückgängig (Strg+Z)"));
+    SB_Redo = addSpeedButton(toolBar, "SB_Redo", QStringLiteral("redo"),
+                             QStringLiteral("Widerrufen (Umschalt+Strg+Z)"));
+    SpeedButton5 = addSpeedButton(toolBar, "SpeedButton5", QStringLiteral("klasse"),
+                                  QStringLiteral("Zeugnismappe Grundeinstellungen (F5)"));
+    SB_ScriptEditor = addSpeedButton(toolBar, "SB_ScriptEditor", QStringLiteral("options"),
+                                     QStringLiteral("Optionen (F6)"));
+    SB_CheckWortsatz = addSpeedButton(toolBar, "SB_CheckWortsatz", QStringLiteral("check"),
+                                      QStringLiteral("Format und Rechtschreibung überprüfen (F9)"));
+    SB_CheckOut = addSpeedButton(toolBar, "SB_CheckOut", QStringLiteral("scripteditor"),
+                                 QStringLiteral("Zeugnismappe im ScriptEditor bearbeiten"));
+    SB_DiskBackup = addSpeedButton(toolBar, "SB_DiskBackup", QStringLiteral("backup"),
+                                   QStringLiteral("Sicherheitskopie der Zeugnismappe anlegen"));
+    SpeedButton10 = addSpeedButton(toolBar, "SpeedButton10", QStringLiteral("help"),
+                                   QStringLiteral("Hilfe und Handbuch"));
+
+    toolBar->addWidget(SpeedButton1);
+    toolBar->addWidget(SpeedButton3);
+    toolBar->addWidget(SpeedButton4);
+    toolBar->addSeparator();
+    toolBar->addWidget(SpeedButton9);
+    toolBar->addSeparator();
+    toolBar->addWidget(SB_Undo);
+    toolBar->addWidget(SB_Redo);
+    toolBar->addSeparator();
+    toolBar->addWidget(SpeedButton5);
+    toolBar->addWidget(SB_ScriptEditor);
+    toolBar->addWidget(SB_CheckWortsatz);
+    toolBar->addWidget(SB_CheckOut);
+    toolBar->addSeparator();
+    toolBar->addWidget(SB_DiskBackup);
+    toolBar->addSeparator();
+    toolBar->addWidget(SpeedButton10);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::M_NeueKlasseClick);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::Klasseffnen1Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::Hilfethemen1Click);
+
+    for (QObject* later : std::initializer_list<QObject*>{
+             SpeedButton9, SB_Undo, SB_Redo, SpeedButton5, SB_ScriptEditor, SB_CheckWortsatz,
+             SB_CheckOut, SB_DiskBackup})
+        markNotYetBuilt(later);
+}
+
+void TForm1::createAreas() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(central);
+
+    // Left: the class list and "Durchschlagen" below it.
+    auto* left = new QWidget(central);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(2);
+    ListBox2 = new QListWidget(left);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setFixedWidth(kClassListWidth);
+    ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+    setHint(ListBox2,
+            QStringLiteral("Klassenliste: Klicken Sie auf einen Namen, um die Bewertungen "
+                           "dieses Schülers zu bearbeiten. Mit den Pfeiltasten blättern."));
+    SpeedButton2 = addSpeedButton(left, "SpeedButton2", QStringLiteral("durchschlagen"),
+                                  QStringLiteral("Einen Textbaustein bei mehreren markierten "
+                                                 "Schülern gleichzeitig einfügen"));
+    SpeedButton2->setText(QStringLiteral("Durchschlagen"));
+    SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SpeedButton2->setCheckable(true);
+    SpeedButton2->setAutoRaise(false);
+    SpeedButton2->setFixedWidth(kClassListWidth);
+    leftLayout->addWidget(ListBox2, 1);
+    leftLayout->addWidget(SpeedButton2);
+
+    // Top middle: the pupil's name and data, the middle box, the block buttons.
+    m_topArea = new QWidget(central);
+    m_topArea->setObjectName(QStringLiteral("TopArea"));
+    auto* topLayout = new QHBoxLayout(m_topArea);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->setSpacing(6);
+
+    auto* middle = new QWidget(m_topArea);
+    auto* middleLayout = new QVBoxLayout(middle);
+    middleLayout->setContentsMargins(0, 0, 0, 0);
+    middleLayout->setSpacing(4);
+
+    GroupBox1 = new QGroupBox(middle);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* headLayout = new QVBoxLayout(GroupBox1);
+    headLayout->setContentsMargins(10, 2, 10, 2);
+    headLayout->setSpacing(0);
+    Label1 = new QLabel(GroupBox1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label2 = new QLabel(GroupBox1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setTextFormat(Qt::PlainText);
+    setHint(Label1,
+            QStringLiteral("Der Name der angezeigten Schülerin / des angezeigten Schülers"));
+    setHint(Label2, QStringLiteral("Geschlecht, Geburtsdatum und Geburtsort"));
+    headLayout->addWidget(Label1);
+    headLayout->addWidget(Label2);
+
+    middleStack = new QStackedWidget(middle);
+    MemoX = new SectionTextBox(middleStack);
+    MemoX->setObjectName(QStringLiteral("MemoX"));
+    MemoX->setMaxLength(255);
+    setHint(MemoX, QStringLiteral("Diesen Text können Sie einfügen..."));
+    ListBox4 = new QListWidget(middleStack);
+    ListBox4->setObjectName(QStringLiteral("ListBox4"));
+    setHint(ListBox4, QStringLiteral("Text der Bausteine in der Fachliste"));
+    middleStack->addWidget(MemoX);
+    middleStack->addWidget(ListBox4);
+    TabSet1 = new QTabBar(middle);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    TabSet1->addTab(QStringLiteral("Text"));
+    TabSet1->addTab(QStringLiteral("Liste"));
+    TabSet1->setDrawBase(false);
+    TabSet1->setExpanding(false);
+    connect(TabSet1, &QTabBar::currentChanged, middleStack, &QStackedWidget::setCurrentIndex);
+
+    middleLayout->addWidget(GroupBox1);
+    middleLayout->addWidget(middleStack, 1);
+    middleLayout->addWidget(TabSet1);
+
+    m_buttonColumn = new QWidget(m_topArea);
+    m_buttonColumn->setFixedWidth(kButtonColumnWidth);
+    auto* buttons = new QVBoxLayout(m_buttonColumn);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(4);
+    auto makeButton = [this](const char* name, const QString& caption, const QString& hint) {
+        auto* button = new QPushButton(caption, m_buttonColumn);
+        button->setObjectName(QString::fromLatin1(name));
+        setHint(button, hint);
+        return button;
+    };
+    Button5 = makeButton("Button5", QStringLiteral("Ent&fernen"),
+                         QStringLiteral("Die markierten Textbausteine löschen"));
+    BitBtn3 = makeButton("BitBtn3", QStringLiteral("&Neu"),
+                         QStringLiteral("Einen neuen Textbaustein schreiben"));
+    B_InListe = makeButton("B_InListe", QStringLiteral("In &Liste"),
+                           QStringLiteral("Den geschriebenen Text als Textbaustein ablegen"));
+    Button6 = makeButton("Button6", QStringLiteral("&Ändern"),
+                         QStringLiteral("Den markierten Textbaustein ändern"));
+    BitBtn1 = new QToolButton(m_buttonColumn);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setText(QStringLiteral("&Einfügen"));
+    BitBtn1->setIcon(AppIcons::icon(QStringLiteral("einfuegen")));
+    BitBtn1->setIconSize(QSize(24, 24));
+    BitBtn1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setHint(BitBtn1, QStringLiteral("Den Textbaustein in die aufgeschlagene Bewertung einfügen"));
+    SB_ImmerAnhangen = new QToolButton(m_buttonColumn);
+    SB_ImmerAnhangen->setObjectName(QStringLiteral("SB_ImmerAnhangen"));
+    SB_ImmerAnhangen->setCheckable(true);
+    SB_ImmerAnhangen->setVisible(false);
+    buttons->addWidget(Button5);
+    buttons->addWidget(BitBtn3);
+    buttons->addWidget(B_InListe);
+    buttons->addWidget(Button6);
+    buttons->addWidget(BitBtn1);
+    buttons->addStretch(1);
+
+    topLayout->addWidget(middle, 1);
+    topLayout->addWidget(m_buttonColumn);
+
+    // The row of editing buttons with the space gauge.
+    m_editRow = new QWidget(central);
+    m_editRow->setObjectName(QStringLiteral("EditRow"));
+    auto* editLayout = new QHBoxLayout(m_editRow);
+    editLayout->setContentsMargins(0, 0, 0, 0);
+    editLayout->setSpacing(1);
+    Kopieren = addSpeedButton(m_editRow, "Kopieren", QStringLiteral("copy"),
+                              QStringLiteral("Markierten Text als Textbaustein kopieren (Strg+C)"));
+    Ausschneiden = addSpeedButton(m_editRow, "Ausschneiden", QStringLiteral("cut"),
+                                  QStringLiteral("Markierten Text ausschneiden (Strg+X)"));
+    Einfugen = addSpeedButton(m_editRow, "Einfugen", QStringLiteral("paste"),
+                              QStringLiteral("Text für diesen Schüler einfügen (Strg+V)"));
+    SB_InTrennliste =
+        addSpeedButton(m_editRow, "SB_InTrennliste", QStringLiteral("trennliste"),
+                       QStringLiteral("Markiertes Wort in die Silbentrennung aufnehmen"));
+    SB_ErSieName = addSpeedButton(m_editRow, "SB_ErSieName", QStringLiteral("ersiename"),
+                                  QStringLiteral("Er / Sie / Name ersetzen"));
+    SB_LetztesZeugnis =
+        addSpeedButton(m_editRow, "SB_LetztesZeugnis", QStringLiteral("letzteszeugnis"),
+                       QStringLiteral("Text des letzten Zeugnisses anzeigen"));
+    ProgressBar1 = new QProgressBar(m_editRow);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setMaximumHeight(14);
+    ProgressBar1->setMinimumWidth(0);
+    setHint(ProgressBar1, QStringLiteral("So voll ist das Zeugnis im Komplettdruck ungefähr"));
+    Label3 = new QLabel(m_editRow);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setMinimumWidth(70);
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setHint(Label3, QStringLiteral("Zeichen in dieser Bewertung / in allen Bewertungen"));
+    for (QToolButton* b :
+         {Kopieren, Ausschneiden, Einfugen, SB_InTrennliste, SB_ErSieName, SB_LetztesZeugnis})
+        editLayout->addWidget(b);
+    editLayout->addSpacing(10);
+    editLayout->addWidget(ProgressBar1, 1);
+    editLayout->addSpacing(6);
+    editLayout->addWidget(Label3);
+
+    // Right: all text blocks above, the section's list below.
+    ListBox1 = new QListWidget(central);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHint(ListBox1, QStringLiteral("Verfügbare Textbausteine. "));
+    m_rightTop = ListBox1;
+
+    m_rightBottom = new QWidget(central);
+    auto* rightLayout = new QVBoxLayout(m_rightBottom);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(2);
+    auto* listButtons = new QHBoxLayout;
+    listButtons->setSpacing(2);
+    SB_InFachListe = addSpeedButton(m_rightBottom, "SB_InFachListe", QStringLiteral("infachliste"),
+                                    QStringLiteral("Die markierten Textbausteine in die Fachliste "
+                                                   "dieser Seite kopieren"));
+    SB_InFachListe->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SB_InFachListe->setAutoRaise(false);
+    SB_AusFachListe =
+        addSpeedButton(m_rightBottom, "SB_AusFachListe", QStringLiteral("ausfachliste"),
+                       QStringLiteral("Die markierten Textbausteine aus der Fachliste "
+                                      "entfernen"));
+    SB_AusFachListe->setAutoRaise(false);
+    listButtons->addWidget(SB_InFachListe, 1);
+    listButtons->addWidget(SB_AusFachListe);
+    ListBox3 = new QListWidget(m_rightBottom);
+    ListBox3->setObjectName(QStringLiteral("ListBox3"));
+    ListBox3->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHint(ListBox3, QStringLiteral("Fachliste für den aufgeschlagenen Bewertungsabschnitt"));
+    rightLayout->addLayout(listButtons);
+    rightLayout->addWidget(ListBox3, 1);
+
+    PageControl1 = new QTabWidget(central);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setDocumentMode(false);
+
+    // The invisible scratch box of the clipboard conversion.
+    MemoBuf = new SectionTextBox(central);
+    MemoBuf->setObjectName(QStringLiteral("MemoBuf"));
+    MemoBuf->setVisible(false);
+
+    m_grid = new QGridLayout(central);
+    m_grid->setContentsMargins(6, 4, 6, 2);
+    m_grid->setHorizontalSpacing(6);
+    m_grid->setVerticalSpacing(4);
+    m_grid->addWidget(left, 0, 0, 3, 1);
+    m_grid->addWidget(m_topArea, 0, 1);
+    m_grid->addWidget(m_editRow, 1, 1);
+    m_grid->addWidget(PageControl1, 2, 1);
+    m_grid->addWidget(ListBox1, 0, 2, 2, 1);
+    m_grid->addWidget(m_rightBottom, 2, 2);
+    m_grid->setColumnStretch(1, 1);
+    m_grid->setRowStretch(2, 1);
+
+    for (QObject* later : std::initializer_list<QObject*>{
+             Button5, Button6, BitBtn3, B_InListe, BitBtn1, SB_InFachListe, SB_AusFachListe,
+             SB_InTrennliste, SB_ErSieName, SpeedButton2})
+        markNotYetBuilt(later);
+
+    connect(Kopieren, &QToolButton::clicked, this, &TForm1::M_CopyClick);
+    connect(Ausschneiden, &QToolButton::clicked, this, &TForm1::M_CutClick);
+    connect(Einfugen, &QToolButton::clicked, this, &TForm1::M_PasteClick);
+    connect(SB_LetztesZeugnis, &QToolButton::clicked, this, &TForm1::SB_LetztesZeugnisClick);
+}
+
+void TForm1::createPages() {
+    for (int i = 0; i < 8; ++i) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
+        auto* layout = new QVBoxLayout(sheet);
+        layout->setContentsMargins(2, 2, 2, 2);
+        auto* memo = new SectionTextBox(sheet);
+        memo->setObjectName(QStringLiteral("Memo%1").arg(i + 1));
+        memo->setMaxLength(Breite::Abschnittstext);
+        layout->addWidget(memo);
+        TabSheet[size_t(i)] = sheet;
+        Memo[size_t(i)] = memo;
+    }
+
+    // Grades: a scrolling page with twenty label/field pairs and the variant boxes.
+    auto* grades = new QWidget;
+    grades->setObjectName(QStringLiteral("TabSheet9"));
+    auto* gradesLayout = new QVBoxLayout(grades);
+    gradesLayout->setContentsMargins(0, 0, 0, 0);
+    gradesScroll = new QScrollArea(grades);
+    gradesScroll->setObjectName(QStringLiteral("ScrollBox1"));
+    gradesScroll->setFrameShape(QFrame::NoFrame);
+    gradesScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gradesCanvas = new QWidget;
+    gradesCanvas->setObjectName(QStringLiteral("GradesCanvas"));
+    gradesScroll->setWidget(gradesCanvas);
+    gradesScroll->setWidgetResizable(false);
+    gradesLayout->addWidget(gradesScroll);
+    for (int i = 0; i < 20; ++i) {
+        auto* label = new QLabel(gradesCanvas);
+        label->setObjectName(QStringLiteral("Label%1").arg(100 + i));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setTextFormat(Qt::PlainText);
+        auto* field = new GradeField(gradesCanvas);
+        field->setObjectName(QStringLiteral("Edit%1").arg(100 + i));
+        setHint(field, QStringLiteral("Zensur als Ziffer eingeben: 1-6, 0 = nicht erteilt, "
+                                      "7 = nicht teilgenommen, 8 = Linie, 9 = kein Druck"));
+        GradeLabel[size_t(i)] = label;
+        GradeEdit[size_t(i)] = field;
+    }
+    TabSheet[8] = grades;
+
+    // Courses: four compulsory and four optional courses with their grades.
+    auto* courses = new QWidget;
+    courses->setObjectName(QStringLiteral("TabSheet10"));
+    auto* coursesLayout = new QVBoxLayout(courses);
+    coursesLayout->setContentsMargins(0, 0, 0, 0);
+    coursesScroll = new QScrollArea(courses);
+    coursesScroll->setObjectName(QStringLiteral("ScrollBox2"));
+    coursesScroll->setFrameShape(QFrame::NoFrame);
+    coursesScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    coursesCanvas = new QWidget;
+    coursesCanvas->setObjectName(QStringLiteral("CoursesCanvas"));
+    coursesScroll->setWidget(coursesCanvas);
+    coursesScroll->setWidgetResizable(false);
+    coursesLayout->addWidget(coursesScroll);
+    Label4 = new QLabel(coursesCanvas);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label5 = new QLabel(coursesCanvas);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    for (QLabel* title : {Label4, Label5}) {
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        title->setTextFormat(Qt::PlainText);
+    }
+    for (int i = 0; i < 12; ++i) {
+        QWidget* owner = i < 8 ? coursesCanvas : gradesCanvas;
+        auto* box = new QComboBox(owner);
+        box->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setMaxLength(Breite::Name);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        ComboBox[size_t(i)] = box;
+        setHint(box,
+                i < 8 ? QStringLiteral("Kurs auswählen oder eingeben; /Linie/ entwertet den Kurs")
+                      : QStringLiteral("Das Fach dieser Schülerin / dieses Schülers auswählen"));
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto* number = new QLabel(QStringLiteral("%1.").arg(i % 4 + 1), coursesCanvas);
+        number->setObjectName(QStringLiteral("CourseNumber%1").arg(i + 1));
+        CourseNumber[size_t(i)] = number;
+        auto* label = new QLabel(coursesCanvas);
+        label->setObjectName(QStringLiteral("Label%1").arg(11 + i));
+        label->setVisible(false);
+        CourseLabel[size_t(i)] = label;
+        auto* field = new GradeField(coursesCanvas);
+        field->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        setHint(field, QStringLiteral("Zensur des Kurses"));
+        CourseEdit[size_t(i)] = field;
+    }
+    TabSheet[9] = courses;
+}
+
+void TForm1::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(true);
+    statusPanel0 = new QLabel(bar);
+    statusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    statusPanel0->setMinimumWidth(170);
+    statusPanel1 = new QLabel(bar);
+    statusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    statusPanel1->setMinimumWidth(40);
+    statusPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusPanel2 = new QLabel(bar);
+    statusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
+    statusPanel2->setMinimumWidth(140);
+    for (QLabel* panel : {statusPanel0, statusPanel1, statusPanel2})
+        panel->setTextFormat(Qt::PlainText);
+    bar->addWidget(statusPanel0);
+    bar->addWidget(statusPanel1, 1);
+    bar->addWidget(statusPanel2);
+}
+
+void TForm1::createPopupMenus() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PU_Cut = addCommand(PopupMenu1, "Ausschneiden2", QStringLiteral("A&usschneiden"));
+    PU_Copy = addCommand(PopupMenu1, "Kopieren2", QStringLiteral("&Kopieren"));
+    PU_Paste = addCommand(PopupMenu1, "Einfgen2", QStringLiteral("&Einfügen"));
+    Allesmarkieren1 = addCommand(PopupMenu1, "Allesmarkieren1", QStringLiteral("&Alles markieren"));
+    PopupMenu1->addSeparator();
+    PU_ErSieName =
+        addCommand(PopupMenu1, "PU_ErSieName", QStringLiteral("Er / Sie / &Name ersetzen"));
+    FeldinFormularentwerten1 = addCommand(PopupMenu1, "FeldinFormularentwerten1",
+                                          QStringLiteral("Feld in Formular &entwerten"));
+    Linie1 =
+        addCommand(PopupMenu1, "Linie1", QStringLiteral("Text mit Entwertungs&linie abschließen"));
+    PopupMenu1->addSeparator();
+    PU_InTrennliste =
+        addCommand(PopupMenu1, "PU_InTrennliste",
+                   QStringLiteral("Markiertes Wort in Silbentrennung aufnehmen"), Qt::Key_F11);
+    PU_TWZeigen = addCommand(PopupMenu1, "PU_TWZeigen",
+                             QStringLiteral("Silbentrennung im Text zeigen"), Qt::Key_F10);
+    PU_CheckWortSatz = addCommand(PopupMenu1, "PU_CheckWortSatz",
+                                  QStringLiteral("Format und Rechtschreibung überprüfen"));
+    PopupMenu1->addSeparator();
+    ZeugnismappeimScriptEditorbearbeiten1 =
+        addCommand(PopupMenu1, "ZeugnismappeimScriptEditorbearbeiten1",
+                   QStringLiteral("Zeugnismappe im ScriptEditor bearbeiten..."));
+    Zusammenfassungzeigen1 = addCommand(PopupMenu1, "Zusammenfassungzeigen1",
+                                        QStringLiteral("Zusammenfassung zeigen..."));
+    // The F10/F11 keys work from the whole window.
+    addAction(PU_InTrennliste);
+    addAction(PU_TWZeigen);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Kopieren1 = addCommand(PopupMenu2, "Kopieren1", QStringLiteral("&Kopieren"));
+    Ausschneiden1 = addCommand(PopupMenu2, "Ausschneiden1", QStringLiteral("A&usschneiden"));
+    Einfgen1 = addCommand(PopupMenu2, "Einfgen1", QStringLiteral("&Einfügen"));
+    AllesMarkieren2 = addCommand(PopupMenu2, "AllesMarkieren2", QStringLiteral("&Alles markieren"));
+    PopupMenu2->addSeparator();
+    Leeren1 = addCommand(PopupMenu2, "Leeren1", QStringLiteral("&Leeren"));
+    Neu2 = addCommand(PopupMenu2, "Neu2", QStringLiteral("&Neuer Textbaustein"));
+
+    connect(PU_Cut, &QAction::triggered, this, &TForm1::M_CutClick);
+    connect(PU_Copy, &QAction::triggered, this, &TForm1::M_CopyClick);
+    connect(PU_Paste, &QAction::triggered, this, &TForm1::M_PasteClick);
+    connect(Allesmarkieren1, &QAction::triggered, this, &TForm1::M_SelectAllClick);
+    connect(FeldinFormularentwerten1, &QAction::triggered, this,
+            &TForm1::FeldinFormularentwerten1Click);
+    connect(Linie1, &QAction::triggered, this, &TForm1::Linie1Click);
+    // The popup commands of the middle box act on it.
+    auto onMiddle = [this](void (TForm1::*command)()) {
+        return [this, command] {
+            m_middleFocus = true;
+            (this->*command)();
+        };
+    };
+    connect(Kopieren1, &QAction::triggered, this, onMiddle(&TForm1::M_CopyClick));
+    connect(Ausschneiden1, &QAction::triggered, this, onMiddle(&TForm1::M_CutClick));
+    connect(Einfgen1, &QAction::triggered, this, onMiddle(&TForm1::M_PasteClick));
+    connect(AllesMarkieren2, &QAction::triggered, this, onMiddle(&TForm1::M_SelectAllClick));
+    connect(Leeren1, &QAction::triggered, this, [this] {
+        endLastReportDisplay();
+        MemoX->clear();
+        MemoX->setFocus();
+    });
+
+    for (QObject* later : std::initializer_list<QObject*>{
+             PU_ErSieName, PU_InTrennliste, PU_TWZeigen, PU_CheckWortSatz,
+             ZeugnismappeimScriptEditorbearbeiten1, Zusammenfassungzeigen1, Neu2})
+        markNotYetBuilt(later);
+
+    for (SectionTextBox* memo : Memo) {
+        connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& pos) {
+            memo->setFocus();
+            PopupMenu1->exec(memo->viewport()->mapToGlobal(pos));
+        });
+    }
+    connect(MemoX, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu2->exec(MemoX->viewport()->mapToGlobal(pos)); });
+}
+
+// --- Fonts ---
+
+void TForm1::applyWindowFonts() {
+    using FontConversion::toQFont;
+    Label1->setFont(toQFont(m_settings.windowFont(WindowFont::PupilName)));
+    Label2->setFont(toQFont(m_settings.windowFont(WindowFont::PupilData)));
+    ListBox2->setFont(toQFont(m_settings.windowFont(WindowFont::ClassList)));
+    const QFont blockList = toQFont(m_settings.windowFont(WindowFont::BlockList));
+    for (QListWidget* list : {ListBox1, ListBox3, ListBox4})
+        list->setFont(blockList);
+    const TSchriftMem blockText = m_settings.windowFont(WindowFont::BlockText);
+    MemoX->setFont(toQFont(blockText));
+    QPalette palette = MemoX->palette();
+    palette.setColor(QPalette::Text, FontConversion::toQColor(blockText.color));
+    MemoX->setPalette(palette);
+    PageControl1->tabBar()->setFont(toQFont(m_settings.windowFont(WindowFont::PageTabs)));
+    const QFont sectionText = toQFont(m_settings.windowFont(WindowFont::SectionText));
+    for (SectionTextBox* memo : Memo)
+        memo->setFont(sectionText);
+    const QFont courses = toQFont(m_settings.windowFont(WindowFont::Courses));
+    for (QWidget* w : GradeEdit)
+        w->setFont(courses);
+    for (QWidget* w : GradeLabel)
+        w->setFont(courses);
+    for (QWidget* w : ComboBox)
+        w->setFont(courses);
+    for (QWidget* w : CourseEdit)
+        w->setFont(courses);
+    for (QWidget* w : CourseNumber)
+        w->setFont(courses);
+    QFont titles = courses;
+    titles.setBold(true);
+    Label4->setFont(titles);
+    Label5->setFont(titles);
+    MemoBuf->setFont(toQFont(m_settings.classGridFont()));
+}
+
+void TForm1::storeWindowFonts() {
+    // A font the window did not change keeps its stored record byte for byte.
+    auto take = [this](WindowFont which, const QFont& font) {
+        const TSchriftMem stored = m_settings.windowFont(which);
+        if (FontConversion::toQFont(stored) != font)
+            m_settings.setWindowFont(which, FontConversion::fromQFont(font, stored.color));
+    };
+    take(WindowFont::PupilName, Label1->font());
+    take(WindowFont::PupilData, Label2->font());
+    take(WindowFont::ClassList, ListBox2->font());
+    take(WindowFont::BlockList, ListBox1->font());
+    take(WindowFont::BlockText, MemoX->font());
+    take(WindowFont::PageTabs, PageControl1->tabBar()->font());
+    take(WindowFont::SectionText, Memo[0]->font());
+    take(WindowFont::Courses, ComboBox[0]->font());
+    const TSchriftMem grid = m_settings.classGridFont();
+    if (FontConversion::toQFont(grid) != MemoBuf->font())
+        m_settings.setClassGridFont(FontConversion::fromQFont(MemoBuf->font(), grid.color));
+}
+
+// --- Size rules ---
+
+QSize TForm1::minimumWindowSize() const {
+    return MainWindowRules::minimumSize(m_settings.blockListWidth(), m_settings.blockListsHidden());
+}
+
+void TForm1::applyLayoutRules() {
+    const int listWidth = m_settings.blockListWidth();
+    const bool hidden = m_settings.blockListsHidden();
+
+    // The window never gets smaller than 490 + L by 450 (client area).
+    setMinimumSize(minimumWindowSize());
+
+    ListBox1->setVisible(!hidden);
+    m_rightBottom->setVisible(!hidden);
+    SB_ImmerAnhangen->setVisible(false);
+    if (!hidden) {
+        ListBox1->setFixedWidth(listWidth);
+        m_rightBottom->setFixedWidth(listWidth);
+        SB_InFachListe->setMaximumWidth(qMax(0, listWidth - 45 + 40));
+        SB_InFachListe->setText(MainWindowRules::inFachListeCaption(listWidth));
+        SB_InFachListe->setToolButtonStyle(SB_InFachListe->text().isEmpty()
+                                               ? Qt::ToolButtonIconOnly
+                                               : Qt::ToolButtonTextBesideIcon);
+    }
+    m_grid->setColumnMinimumWidth(2, hidden ? 0 : listWidth);
+    m_grid->setHorizontalSpacing(6);
+
+    // Two arrangements of the block buttons around 610 pixels of window height.
+    const int h = height();
+    m_tallMode = MainWindowRules::tallLayout(h);
+    const bool veryTall = MainWindowRules::veryTallLayout(h);
+    if (m_tallMode) {
+        GroupBox1->setFixedHeight(56);
+        BitBtn1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        BitBtn1->setFixedHeight(veryTall ? 51 : 45);
+        m_topArea->setFixedHeight(veryTall ? 196 : 186);
+    } else {
+        GroupBox1->setFixedHeight(47);
+        BitBtn1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        BitBtn1->setFixedHeight(28);
+        m_topArea->setFixedHeight(150);
+    }
+    for (QPushButton* b : {Button5, BitBtn3, B_InListe, Button6})
+        b->setFixedHeight(m_tallMode ? 26 : 24);
+
+    // The tab row: one row with scroll buttons, or all tabs visible at once.
+    const bool singleRow = m_settings.tabsSingleRow();
+    PageControl1->setUsesScrollButtons(singleRow);
+    PageControl1->tabBar()->setElideMode(singleRow ? Qt::ElideNone : Qt::ElideRight);
+
+    // The gauge is hidden when it would be narrower than 30 pixels.
+    int fixed = 0;
+    for (QToolButton* b :
+         {Kopieren, Ausschneiden, Einfugen, SB_InTrennliste, SB_ErSieName, SB_LetztesZeugnis})
+        fixed += b->sizeHint().width() + 1;
+    const int editWidth =
+        centralWidget()->width() - kClassListWidth - 3 * 6 - 12 - (hidden ? 0 : listWidth + 6);
+    const int barWidth = editWidth - fixed - 16 - Label3->minimumWidth();
+    const bool gauge = MainWindowRules::gaugeVisible(barWidth);
+    ProgressBar1->setVisible(gauge);
+    Label3->setVisible(gauge);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    applyLayoutRules();
+    if (activePageNumber() == 9)
+        LayoutGradesPage();
+    else if (activePageNumber() == 10)
+        LayoutCoursesPage();
+}
+
+// --- Hints in the status line ---
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // Panel 1 always shows the hint of the control under the mouse.
+        statusPanel1->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::showStatusNote(const QString& text) {
+    statusPanel1->setText(text);
+}

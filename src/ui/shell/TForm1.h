@@ -1,0 +1,440 @@
+#pragma once
+// TForm1, the main window. It exists for the whole run and owns the live
+// documents: the open class folder (Zeugnismappe), the text-block library,
+// the settings record and the hyphenation list, plus the read-only template
+// folder (Vorlagemappe) of last half-year.
+//
+// The class is split into files by concern:
+//   ui/shell/TForm1.cpp            widgets, menus, speed buttons, status bar, layout rules
+//   ui/shell/TForm1Commands.cpp    command states (with and without a folder), help, info
+//   ui/shell/TForm1Start.cpp       program start and the closing sequence
+//   ui/shell/TForm1Files.cpp       new, open, save, save as; reading and writing folders
+//   ui/classfolder/TForm1Pupil.cpp per-pupil editing: store/show, keys, counter, gauge,
+//                                  void markers, empty-field search, clearing, clipboard
+//   ui/classfolder/TForm1Pages.cpp the section, grades and courses pages
+//
+// Where later commands plug in:
+// - Text-block lists and commands (ListBox1, ListBox3, ListBox4, MemoX, BitBtn3,
+//   B_InListe, Button5, Button6, BitBtn1, SB_InFachListe, SB_AusFachListe,
+//   M_AusFachliste, the library file menu): the widgets exist with their object
+//   names and hints; refillBlockLists() and refillSectionList() fill the lists
+//   from the library. The commands are listed in markNotYetBuilt() calls in
+//   TForm1.cpp; a command that gets its handler is removed from there and
+//   connected in place of the disabled entry.
+// - Undo and redo: recordUndoStep() is called at every place a step is
+//   recorded; it stores the shown pupil and then calls undoStepRecorded(),
+//   which the undo history fills. resetUndoHistory() runs when a folder is
+//   created or opened and when the window is first shown.
+// - Basic-settings dialog: runGrundeinstellungen() is the one place that shows
+//   it (new folder and "Zeugnismappe Grundeinstellungen..."); until the dialog
+//   exists a new folder is accepted as it was reset.
+// - Print window, options, script editor, search, hyphenation and spelling
+//   commands: their menu entries and speed buttons exist, disabled.
+// - The hyphenation preview: endHyphenationPreview() is called everywhere the
+//   preview must end (pupil change, page change, click into a text box).
+
+#include "core/classfolder/TKlasse.h"
+#include "core/settings/SettingsRecord.h"
+#include "core/textblocks/TBausteinFeld.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class GradeField;
+class Prompter;
+class QAbstractButton;
+class QAction;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QSettings;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QToolButton;
+class SectionTextBox;
+class Waiter;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // What the window needs from outside; tests replace every part.
+    struct Environment {
+        Prompter* prompter = nullptr; // required
+        Waiter* waiter = nullptr;     // required
+        // Screen size for the start check; empty: the primary screen's.
+        QSize screenSize;
+        // The first command-line argument (a class folder), if any.
+        QString commandLineFile;
+        // Data home for the document-type registration (.desktop file and
+        // MIME package); empty: $XDG_DATA_HOME or ~/.local/share.
+        QString dataHome;
+        // Run update-mime-database and update-desktop-database after registering.
+        bool runDesktopTools = true;
+        // The program's own key-value store (password copies); null: the real one.
+        QSettings* store = nullptr;
+    };
+
+    explicit TForm1(const Environment& environment, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- Start and close (TForm1Start.cpp) ---
+    // The whole start: screen check, settings, access password, then the
+    // window is shown and the documents are opened. False when the program
+    // is to end (screen check cancelled, password refused).
+    bool start();
+    // Start steps up to the password; false: the program ends.
+    bool prepareStart();
+    // Start steps from the splash on (the window is shown first).
+    void completeStart();
+
+    // --- Documents ---
+    Zeugnismappe& mappe() { return m_mappe; }
+    const TKlasse& vorlagemappe() const { return m_vorlage; }
+    bool hasVorlage() const { return m_hasVorlage; }
+    Bausteinbibliothek& bibliothek() { return m_bibliothek; }
+    SettingsRecord& settings() { return m_settings; }
+    const QString& startPassword() const { return m_startPassword; }
+    bool cancelMark() const { return m_cancelMark; }
+    // The library's modified flag (set by the text-block commands).
+    void setLibraryModified(bool modified) { m_bibliothek.Geaendert = modified; }
+
+    // --- File commands (TForm1Files.cpp) ---
+    void M_NeueKlasseClick();
+    void Klasseffnen1Click();
+    // Returns true when the folder was written.
+    bool Klassespeichern1Click();
+    void Klassespeichernunter1Click();
+    void SpeedButton4Click();
+    // Reads `path` into the main folder; on failure the open folder stays.
+    bool readFolder(const QString& path);
+    // Writes the folder to `path` (the normal save).
+    bool writeFolder(const QString& path);
+    // Reads the template folder named by VorlageDatei (if it exists).
+    void readVorlage();
+
+    // --- Per-pupil editing (ui/classfolder/TForm1Pupil.cpp) ---
+    void StorePupil();
+    void ShowPupil(int slot);
+    int FindSelectedPupil() const;
+    void SelectPupilInList(int slot);
+    void ListBox2Click();
+    void UpdateEditState();
+    void UpdateSpaceGauge();
+    void updateCounter();
+    // Rebuilds the class list from the model; selects and shows its first
+    // entry, or keeps `keepSlot` shown when it is still in the list.
+    void rebuildClassList(int keepSlot = 0);
+    // Pages, class list and shown pupil after a folder was created or opened.
+    void refreshWindow();
+    int currentSlot() const { return m_currentSlot; }
+    int shownSlot() const { return m_shownSlot; }
+    // The pupil as the controls hold it (the shown slot's record with the
+    // controls' values), without storing it.
+    TKindMem pupilFromControls() const;
+
+    void FeldinFormularentwerten1Click();
+    void Linie1Click();
+    void LeereFeldersuchen1Click();
+    void Zeugnismappekomplettleeren1Click();
+    void BewertungsthemabeiallenSchlernleeren1Click();
+    void SB_LetztesZeugnisClick();
+    void M_CopyClick();
+    void M_CutClick();
+    void M_PasteClick();
+    void M_LoschenClick();
+    void M_SelectAllClick();
+
+    // Undo: called wherever a step is recorded. Stores the shown pupil, then
+    // hands the step to the undo history (undoStepRecorded).
+    void recordUndoStep();
+    void resetUndoHistory();
+    void endHyphenationPreview();
+    void endLastReportDisplay();
+
+    // --- Pages (ui/classfolder/TForm1Pages.cpp) ---
+    void LayoutSectionPages();
+    void LayoutGradesPage();
+    void LayoutCoursesPage();
+    // 1..8 section pages, 9 grades, 10 courses, 0 none.
+    int activePageNumber() const;
+    void activatePage(int page);
+    // The text box of the active section page, or nothing on other pages.
+    SectionTextBox* activeTextBox() const;
+    // The box the clipboard, delete and select-all commands act on.
+    SectionTextBox* commandTextBox() const;
+
+    // --- Commands and state (TForm1Commands.cpp) ---
+    bool hasFolder() const { return m_hasFolder; }
+    void setFolderState(bool withFolder);
+    void updateCommandStates();
+    void Hilfethemen1Click();
+    void Hilfeverwenden1Click();
+    void Info1Click();
+
+    // The text-block lists as the library holds them (no commands yet).
+    void refillBlockLists();
+    void refillSectionList();
+
+    // The status line (panel 0: folder file; 2: library file).
+    void showFolderFileInStatus(const QString& path);
+    void showLibraryFileInStatus(const QString& path);
+    // A short note in the hint panel.
+    void showStatusNote(const QString& text);
+
+    // The window fonts from the settings, and back (at close).
+    void applyWindowFonts();
+    void storeWindowFonts();
+
+    // Applies the size rules for the current window size.
+    void applyLayoutRules();
+
+    // The basic-settings dialog on `klasse` (a copy); true when accepted.
+    // New folder: `neu` is true. Replaced by the dialog when it exists.
+    std::function<bool(TKlasse& klasse, bool neu)> runGrundeinstellungen;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // TForm1.cpp
+    void createActions();
+    void createMenus();
+    void createSpeedButtons();
+    void createAreas();
+    void createPages();
+    void createStatusBar();
+    void createPopupMenus();
+    void connectEditing();
+    QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
+                        const QKeySequence& key = {}, const QString& hint = {});
+    QToolButton* addSpeedButton(QWidget* parent, const char* name, const QString& icon,
+                                const QString& hint);
+    // Keeps a command disabled until its handler is built.
+    void markNotYetBuilt(QObject* command);
+    void setCommandEnabled(QObject* command, bool enabled);
+    QSize minimumWindowSize() const;
+
+    // TForm1Start.cpp
+    bool screenCheck();
+    void readSettings();
+    bool passwordCheck();
+    void runSplash();
+    void openLastDocuments();
+    bool closingSequence();
+    QSize screenSize() const;
+
+    // TForm1Pupil.cpp
+    void Memo1KeyPress(int index);
+    void memoClicked(int index);
+    void gradeKeyTyped();
+    void gradeEnterPressed(int index);
+    void courseEnterPressed(int index);
+    void gradeDoubleClicked(int index);
+    void courseDoubleClicked(int index);
+    void comboChosen(int index);
+    void clipboardKey(int kind);
+    void textRefused(const QString& characters);
+    void clearPupilControls();
+    QString cleanedFirstName() const;
+    bool pageIsGradesOrCourses() const;
+    void undoStepRecorded(int slot, int page);
+    NamensFolge namensFolge() const;
+    void focusGradeField(int index, bool forward);
+
+    // TForm1Pages.cpp
+    void layoutGradesPageNow();
+    void layoutCoursesPageNow();
+
+    // TForm1Files.cpp
+    bool askSaveFolder(bool openQuestion);
+    void clearWindowTexts();
+
+public:
+    // --- Widgets, by their object names ---
+    // Class list and pupil header
+    QListWidget* ListBox2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr; // "Durchschlagen"
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    // Middle box and text-block area
+    SectionTextBox* MemoX = nullptr;
+    QListWidget* ListBox4 = nullptr;
+    QStackedWidget* middleStack = nullptr;
+    QTabBar* TabSet1 = nullptr;
+    SectionTextBox* MemoBuf = nullptr; // invisible scratch box; carries the class-list font
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* B_InListe = nullptr;
+    QToolButton* BitBtn1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    QToolButton* SB_InFachListe = nullptr;
+    QToolButton* SB_AusFachListe = nullptr;
+    QToolButton* SB_ImmerAnhangen = nullptr;
+    // Editing row
+    QToolButton* Kopieren = nullptr;
+    QToolButton* Ausschneiden = nullptr;
+    QToolButton* Einfugen = nullptr;
+    QToolButton* SB_InTrennliste = nullptr;
+    QToolButton* SB_ErSieName = nullptr;
+    QToolButton* SB_LetztesZeugnis = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label3 = nullptr;
+    // Pages
+    QTabWidget* PageControl1 = nullptr;
+    std::array<QWidget*, 10> TabSheet{};     // TabSheet1..TabSheet10
+    std::array<SectionTextBox*, 8> Memo{};   // Memo1..Memo8
+    std::array<GradeField*, 20> GradeEdit{}; // Edit100..Edit119
+    std::array<QLabel*, 20> GradeLabel{};    // Label100..Label119
+    std::array<QComboBox*, 12> ComboBox{};   // ComboBox1..ComboBox12
+    std::array<GradeField*, 8> CourseEdit{}; // Edit1..Edit8
+    std::array<QLabel*, 8> CourseLabel{};    // Label11..Label18
+    std::array<QLabel*, 8> CourseNumber{};   // "1." .. "4." of both groups
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QScrollArea* gradesScroll = nullptr;
+    QWidget* gradesCanvas = nullptr;
+    QScrollArea* coursesScroll = nullptr;
+    QWidget* coursesCanvas = nullptr;
+    // Status bar panels
+    QLabel* statusPanel0 = nullptr;
+    QLabel* statusPanel1 = nullptr;
+    QLabel* statusPanel2 = nullptr;
+
+    // Speed buttons of the tool bar
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SB_ScriptEditor = nullptr;
+    QToolButton* SB_CheckWortsatz = nullptr;
+    QToolButton* SB_CheckOut = nullptr;
+    QToolButton* SB_Undo = nullptr;
+    QToolButton* SB_Redo = nullptr;
+    QToolButton* SB_DiskBackup = nullptr;
+    QToolButton* SpeedButton10 = nullptr;
+
+    // Menus and their entries
+    QMenu* Datei1 = nullptr;
+    QMenu* Bearbeiten1 = nullptr;
+    QMenu* Suchen1 = nullptr;
+    QMenu* Textbausteine1 = nullptr;
+    QMenu* Extra1 = nullptr;
+    QMenu* Hilfe1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction* M_NeueKlasse = nullptr;
+    QAction* Klasseffnen1 = nullptr;
+    QAction* Klassespeichern1 = nullptr;
+    QAction* Klassespeichernunter1 = nullptr;
+    QAction* Sicherheitskopieverwenden2 = nullptr;
+    QAction* M_Zeugnisdrucken = nullptr;
+    QAction* Beenden1 = nullptr;
+    QAction* M_Undo = nullptr;
+    QAction* M_Redo = nullptr;
+    QAction* M_Cut = nullptr;
+    QAction* M_Copy = nullptr;
+    QAction* M_Paste = nullptr;
+    QAction* M_Loschen = nullptr;
+    QAction* M_SelectAll = nullptr;
+    QAction* M_ErSieName = nullptr;
+    QAction* BewertungsthemabeiallenSchlernleeren1 = nullptr;
+    QAction* Zeugnismappekomplettleeren1 = nullptr;
+    QAction* Suchen2 = nullptr;
+    QAction* Ersetzen1 = nullptr;
+    QAction* Suchewiederholen1 = nullptr;
+    QAction* M_TextSearch = nullptr;
+    QAction* M_SchulerSearch = nullptr;
+    QAction* M_MappeSearch = nullptr;
+    QAction* LeereFeldersuchen1 = nullptr;
+    QAction* Neu1 = nullptr;
+    QAction* ffnen1 = nullptr;
+    QAction* M_SpeicherBaustein = nullptr;
+    QAction* Speichernunter1 = nullptr;
+    QAction* RechtschreibprfungTextbausteien1 = nullptr;
+    QAction* M_AusFachliste = nullptr;
+    QAction* M_KlasseEdit = nullptr;
+    QAction* Optionen2 = nullptr;
+    QAction* M_CheckWortSatz = nullptr;
+    QAction* Silbentrennungbearbeiten1 = nullptr;
+    QAction* M_ScriptEditor = nullptr;
+    QAction* Hilfethemen1 = nullptr;
+    QAction* Hilfeverwenden1 = nullptr;
+    QAction* TipdesTages1 = nullptr;
+    QAction* Verknpfungerstellen1 = nullptr;
+    QAction* Info1 = nullptr;
+    // PopupMenu1 (section text boxes)
+    QAction* PU_Cut = nullptr;
+    QAction* PU_Copy = nullptr;
+    QAction* PU_Paste = nullptr;
+    QAction* Allesmarkieren1 = nullptr;
+    QAction* FeldinFormularentwerten1 = nullptr;
+    QAction* Linie1 = nullptr;
+    QAction* PU_InTrennliste = nullptr;
+    QAction* PU_TWZeigen = nullptr;
+    QAction* PU_CheckWortSatz = nullptr;
+    QAction* PU_ErSieName = nullptr;
+    QAction* ZeugnismappeimScriptEditorbearbeiten1 = nullptr;
+    QAction* Zusammenfassungzeigen1 = nullptr;
+    // PopupMenu2 (MemoX)
+    QAction* Kopieren1 = nullptr;
+    QAction* Ausschneiden1 = nullptr;
+    QAction* Einfgen1 = nullptr;
+    QAction* AllesMarkieren2 = nullptr;
+    QAction* Leeren1 = nullptr;
+    QAction* Neu2 = nullptr;
+
+private:
+    Environment m_env;
+    Zeugnismappe m_mappe;
+    TKlasse m_vorlage;
+    bool m_hasVorlage = false;
+    Bausteinbibliothek m_bibliothek;
+    SettingsRecord m_settings;
+    QString m_startPassword;
+    bool m_cancelMark = false;
+    bool m_hasFolder = false;
+    bool m_started = false;
+    bool m_closing = false;
+    bool m_closed = false;
+
+    int m_currentSlot = 0;
+    int m_shownSlot = 0;
+    bool m_gradeChanged = false;
+    bool m_middleFocus = false;
+    bool m_tallMode = true;
+    bool m_showingPupil = false; // ShowPupil is filling the controls
+    bool m_layingOutPages = false;
+
+    // Last half-year's text shown in MemoX: the saved text and colour.
+    bool m_lastReportShown = false;
+    QString m_savedMemoX;
+    QColor m_savedMemoXColor;
+
+    QSet<QObject*> m_notYetBuilt;
+    QGridLayout* m_grid = nullptr;
+    QWidget* m_rightTop = nullptr;
+    QWidget* m_rightBottom = nullptr;
+    QWidget* m_buttonColumn = nullptr;
+    QWidget* m_editRow = nullptr;
+    QWidget* m_topArea = nullptr;
+};

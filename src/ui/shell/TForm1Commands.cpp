@@ -1,0 +1,159 @@
+// TForm1: the two command states, the text-block lists as display, the status
+// line, help and the information window.
+#include "ui/shell/TForm1.h"
+
+#include "core/classfolder/SectionPages.h"
+#include "core/common/GermanOrder.h"
+#include "ui/classfolder/SectionTextBox.h"
+#include "ui/shell/HelpTopics.h"
+#include "ui/shell/HelpWindow.h"
+#include "ui/shell/TLogoForm4.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+void TForm1::setFolderState(bool withFolder) {
+    m_hasFolder = withFolder;
+    if (!withFolder) {
+        ListBox2->clear();
+        m_shownSlot = 0;
+        m_currentSlot = 0;
+    }
+    const QList<QObject*> folderCommands = {Klassespeichern1,
+                                            Klassespeichernunter1,
+                                            SpeedButton4,
+                                            M_Zeugnisdrucken,
+                                            SpeedButton9,
+                                            M_KlasseEdit,
+                                            SpeedButton5,
+                                            SB_DiskBackup,
+                                            M_CheckWortSatz,
+                                            M_ScriptEditor,
+                                            SB_ScriptEditor,
+                                            SB_CheckWortsatz,
+                                            PU_CheckWortSatz,
+                                            SB_CheckOut,
+                                            SB_ImmerAnhangen,
+                                            SB_InFachListe,
+                                            SB_AusFachListe,
+                                            ListBox3,
+                                            SB_ErSieName,
+                                            Einfugen,
+                                            M_Paste,
+                                            Ausschneiden,
+                                            M_Cut,
+                                            Kopieren,
+                                            M_Copy,
+                                            PageControl1,
+                                            ListBox2,
+                                            M_Loschen,
+                                            M_SelectAll};
+    for (QObject* command : folderCommands)
+        setCommandEnabled(command, withFolder);
+    if (ListBox1->isEnabled())
+        setCommandEnabled(BitBtn1, withFolder);
+    for (QMenu* menu : {Bearbeiten1, Suchen1, Extra1})
+        menu->menuAction()->setVisible(withFolder);
+    // The options stand in the Extras menu, yet they are no folder command.
+    setCommandEnabled(SB_LetztesZeugnis,
+                      m_hasVorlage && QFileInfo::exists(m_mappe.Klasse.Daten.VorlageDatei));
+    if (!withFolder) {
+        Memo[0]->setRecordText(QStringLiteral("Bitte wählen Sie aus dem Menü Datei  |") +
+                               QStringLiteral("\r\n") + QStringLiteral("Neue Zeugnismappe"));
+        Label3->clear();
+    }
+}
+
+void TForm1::updateCommandStates() {
+    setFolderState(ListBox2->count() > 0);
+    UpdateEditState();
+}
+
+// --- Text-block lists (display only; the commands come with the lists) ---
+
+void TForm1::refillBlockLists() {
+    ListBox1->clear();
+    QStringList namen;
+    for (int slot = 1; slot <= kBausteinSlots; ++slot) {
+        const TBausteinMem& baustein = m_bibliothek.Feld.slot(slot);
+        if (baustein.belegt())
+            namen << baustein.Name;
+    }
+    GermanOrder::sort(namen);
+    ListBox1->addItems(namen);
+    refillSectionList();
+}
+
+void TForm1::refillSectionList() {
+    ListBox3->clear();
+    ListBox4->clear();
+    const int page = activePageNumber();
+    if (!istAbschnittsSeite(page) || !m_hasFolder)
+        return;
+    for (int slot = 1; slot <= kBausteinSlots; ++slot) {
+        const TBausteinMem& baustein = m_bibliothek.Feld.slot(slot);
+        if (baustein.belegt() && baustein.hatMarke(page)) {
+            ListBox3->addItem(baustein.Name);
+            ListBox4->addItem(baustein.Text);
+        }
+    }
+    // Both lists sort alike, so a name and its text stand in the same row.
+    QList<QPair<QString, QString>> eintraege;
+    for (int row = 0; row < ListBox3->count(); ++row)
+        eintraege.append({ListBox3->item(row)->text(), ListBox4->item(row)->text()});
+    std::stable_sort(eintraege.begin(), eintraege.end(), [](const auto& a, const auto& b) {
+        return GermanOrder::less(a.first, b.first);
+    });
+    ListBox3->clear();
+    ListBox4->clear();
+    for (const auto& [name, text] : eintraege) {
+        ListBox3->addItem(name);
+        ListBox4->addItem(text);
+    }
+}
+
+// --- Status line ---
+
+void TForm1::showFolderFileInStatus(const QString& path) {
+    if (path.isEmpty()) {
+        statusPanel0->clear();
+        statusPanel0->setToolTip(QString());
+        return;
+    }
+    const QFileInfo info(path);
+    statusPanel0->setText(info.fileName());
+    const QString hint =
+        QLocale(QLocale::German).toString(info.lastModified(), QStringLiteral("dd.MM.yyyy HH:mm")) +
+        QStringLiteral("   ") + QDir::toNativeSeparators(info.absoluteFilePath());
+    statusPanel0->setToolTip(hint);
+    statusPanel0->setStatusTip(hint);
+}
+
+void TForm1::showLibraryFileInStatus(const QString& path) {
+    statusPanel2->setText(path.isEmpty() ? QString() : QFileInfo(path).fileName());
+    statusPanel2->setToolTip(QDir::toNativeSeparators(path));
+    statusPanel2->setStatusTip(QDir::toNativeSeparators(path));
+}
+
+// --- Help and information ---
+
+void TForm1::Hilfethemen1Click() {
+    HelpWindow::open(QString::fromLatin1(HelpTopics::kContents));
+}
+
+void TForm1::Hilfeverwenden1Click() {
+    HelpWindow::open(QString::fromLatin1(HelpTopics::kUsingHelp));
+}
+
+void TForm1::Info1Click() {
+    TLogoForm4 info(this);
+    info.exec();
+}

@@ -1,0 +1,268 @@
+// New, open, save, save as and closing the window.
+#include "core/classfolder/KlasseFile.h"
+#include "core/settings/PasswordCopies.h"
+#include "core/settings/PasswordHash.h"
+#include "ui/classfolder/SectionTextBox.h"
+#include "ui/support/ShellFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kCr(QChar(13));
+
+} // namespace
+
+class FileCommandsTest : public ShellFixture {
+protected:
+    TForm1& openBeispiel() {
+        m_path = writeFolder(beispielKlasse());
+        writeSettings();
+        return startForm(m_path);
+    }
+    QString m_path;
+};
+
+TEST_F(FileCommandsTest, OpenAnotherFolderAsksToSaveFirst) {
+    TForm1& form = openBeispiel();
+    TKlasse other = beispielKlasse();
+    other.Daten.Klasse = QStringLiteral("4c");
+    const QString otherPath = writeFolder(other, QStringLiteral("Andere.zkd"));
+    form.mappe().Geaendert = true;
+    m_prompter
+        .answer(Prompter::Answer::No,
+                QStringLiteral("Die Änderungen im der Zeugnismappe speichern ?"))
+        .openFileAnswer(otherPath);
+    form.Klasseffnen1Click();
+    const auto& request = m_prompter.shown().last().request;
+    EXPECT_EQ(request.title, QStringLiteral("Eine Zeugnismappe öffnen..."));
+    EXPECT_EQ(request.filter, QStringLiteral("Zeugnismappe|*.zkd|Alle|*.*"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("zkd"));
+    EXPECT_TRUE(request.mustExist);
+    EXPECT_EQ(request.startDirectory, QFileInfo(m_path).absolutePath());
+    EXPECT_EQ(form.mappe().Klasse.Daten.Klasse, QStringLiteral("4c"));
+    EXPECT_FALSE(form.mappe().Geaendert);
+    EXPECT_EQ(form.statusPanel0->text(), QStringLiteral("Andere.zkd"));
+    EXPECT_TRUE(form.statusPanel0->toolTip().endsWith(QStringLiteral("Andere.zkd")));
+}
+
+TEST_F(FileCommandsTest, CancelAtTheSaveQuestionKeepsTheFolder) {
+    TForm1& form = openBeispiel();
+    form.mappe().Geaendert = true;
+    m_prompter.answer(Prompter::Answer::Cancel);
+    form.Klasseffnen1Click();
+    EXPECT_TRUE(form.cancelMark());
+    EXPECT_EQ(form.mappe().Klasse.Daten.Klasse, QStringLiteral("3a"));
+}
+
+TEST_F(FileCommandsTest, ForeignOrDamagedFilesKeepTheOpenFolder) {
+    TForm1& form = openBeispiel();
+    const QString foreign = tempPath(QStringLiteral("fremd.zkd"));
+    {
+        QFile file(foreign);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(20000, 'x'));
+    }
+    // A folder whose pupil password copy was changed is refused as manipulated.
+    QByteArray data = KlasseFile::kodieren(beispielKlasse(), {}).daten;
+    data[KlasseFile::kGrundGroesse] = 1; // the first copy now holds a character
+    const QString damaged = tempPath(QStringLiteral("kaputt.zkd"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+    // A protected folder whose password is not known.
+    KlasseFile::SchreibOptionen geschuetzt;
+    geschuetzt.passwort = PasswordHash::of(QStringLiteral("anderes"));
+    const QString locked = tempPath(QStringLiteral("zu.zkd"));
+    ASSERT_EQ(KlasseFile::schreiben(beispielKlasse(), locked, geschuetzt).status,
+              KlasseFile::Status::Ok);
+
+    const int shown = form.shownSlot();
+    m_prompter.openFileAnswer(foreign)
+        .answer(Prompter::Answer::Ok,
+                QStringLiteral("Diese Datei ist keine Zeugnismappe des Klassenpiloten!"))
+        .openFileAnswer(damaged)
+        .answer(Prompter::Answer::Ok,
+                QStringLiteral("wurde wahrscheinlich beschädigt oder manipuliert. "))
+        .openFileAnswer(locked)
+        .passwordAnswer(QStringLiteral("falsch"),
+                        QStringLiteral("\"zu.zkd\" ist durch ein Passwort geschützt! "))
+        .answer(Prompter::Answer::Ok,
+                "Falsches Passwort !" + kCr + "Datei wird wieder geschlossen !")
+        .openFileAnswer(locked)
+        .passwordAnswer(std::nullopt);
+    for (int i = 0; i < 4; ++i) {
+        form.Klasseffnen1Click();
+        EXPECT_EQ(form.mappe().DateiName, QFileInfo(m_path).absoluteFilePath());
+        EXPECT_EQ(form.mappe().Klasse.Daten.Klasse, QStringLiteral("3a"));
+        EXPECT_EQ(form.shownSlot(), shown);
+        EXPECT_EQ(widget<QListWidget>("ListBox2")->count(), 3);
+    }
+}
+
+TEST_F(FileCommandsTest, SavingANewFolderProposesUnbekannt) {
+    writeSettings();
+    TForm1& form = startForm();
+    const QString target = tempPath(QStringLiteral("neu/Meine Klasse.zkd"));
+    m_prompter.saveFileAnswer(QString()); // save as after "new": cancelled
+    form.M_NeueKlasseClick();
+    EXPECT_TRUE(form.mappe().Geaendert);
+    EXPECT_EQ(form.mappe().Klasse.Daten.NeuAngelegt, 1);
+    m_prompter.saveFileAnswer(target);
+    EXPECT_TRUE(form.Klassespeichern1Click());
+    const auto& request = m_prompter.shown().last().request;
+    EXPECT_EQ(request.title, QStringLiteral("Bitte geben Sie dieser Zeugnismappe einen Namen..."));
+    EXPECT_EQ(request.proposedName, QStringLiteral("Unbekannt"));
+    EXPECT_TRUE(request.askOverwrite);
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(form.mappe().DateiName, QFileInfo(target).absoluteFilePath());
+    EXPECT_FALSE(form.mappe().Geaendert);
+    // The next save writes without asking.
+    form.mappe().Geaendert = true;
+    EXPECT_TRUE(form.Klassespeichern1Click());
+    EXPECT_FALSE(form.mappe().Geaendert);
+}
+
+TEST_F(FileCommandsTest, CancelledSaveDialogSetsTheCancelMark) {
+    writeSettings();
+    TForm1& form = startForm();
+    m_prompter.saveFileAnswer(QString());
+    form.M_NeueKlasseClick();
+    m_prompter.saveFileAnswer(QString());
+    EXPECT_FALSE(form.Klassespeichern1Click());
+    EXPECT_TRUE(form.cancelMark());
+    EXPECT_TRUE(form.mappe().Geaendert);
+}
+
+TEST_F(FileCommandsTest, SaveAsProposesClassYearAndHalf) {
+    TForm1& form = openBeispiel();
+    const QString target = tempPath(QStringLiteral("Kopie.zkd"));
+    m_prompter.saveFileAnswer(target);
+    form.Klassespeichernunter1Click();
+    const auto& request = m_prompter.shown().last().request;
+    EXPECT_EQ(request.proposedName, QStringLiteral("Klasse 3a 1999-00-2"));
+    EXPECT_EQ(request.title, QStringLiteral("Zeugnismappe unter neuem Namen speichern..."));
+    EXPECT_EQ(form.mappe().DateiName, QFileInfo(target).absoluteFilePath());
+    // Cancelled: nothing happens.
+    m_prompter.saveFileAnswer(QString());
+    form.Klassespeichernunter1Click();
+    EXPECT_EQ(form.mappe().DateiName, QFileInfo(target).absoluteFilePath());
+    EXPECT_FALSE(form.cancelMark());
+}
+
+TEST_F(FileCommandsTest, SaveButtonWaitsTwoSeconds) {
+    TForm1& form = openBeispiel();
+    const int before = m_waiter.totalMilliseconds;
+    form.SpeedButton4Click();
+    EXPECT_EQ(m_waiter.totalMilliseconds - before, 2000);
+    EXPECT_FALSE(form.mappe().Geaendert);
+}
+
+TEST_F(FileCommandsTest, ClosingWithTwoUnsavedDocumentsCancelledAtTheFirstQuestion) {
+    TForm1& form = openBeispiel();
+    widget<SectionTextBox>("Memo1")->setPlainText(QStringLiteral("geändert"));
+    form.mappe().Geaendert = true;
+    form.setLibraryModified(true);
+    QFile::remove(settingsPath());
+    m_prompter
+        .answer(Prompter::Answer::Yes,
+                QStringLiteral("Möchten Sie den Klassenpiloten wirklich beenden ?"))
+        .answer(Prompter::Answer::Cancel,
+                QStringLiteral("Die Änderungen in der Zeugnismappe speichern ?"));
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.cancelMark());
+    // The library question was not asked, yet the settings were written.
+    EXPECT_EQ(m_prompter.shown().size(), 2);
+    ASSERT_TRUE(QFileInfo::exists(settingsPath()));
+    EXPECT_EQ(readSettings().lastFolderFile(), QFileInfo(m_path).absoluteFilePath());
+    // What was typed is still in the folder.
+    EXPECT_EQ(form.mappe().Klasse.Kinder[size_t(form.shownSlot())].Abschnitte[0].Text,
+              QStringLiteral("geändert"));
+}
+
+TEST_F(FileCommandsTest, ClosingAsksBothSaveQuestions) {
+    TForm1& form = openBeispiel();
+    form.mappe().Geaendert = true;
+    form.setLibraryModified(true);
+    m_prompter.answer(Prompter::Answer::Yes)
+        .answer(Prompter::Answer::No,
+                QStringLiteral("Die Änderungen in der Zeugnismappe speichern ?"))
+        .answer(Prompter::Answer::No,
+                QStringLiteral("Die Änderungen in den Textbausteinen speichern ?"));
+    EXPECT_TRUE(form.close());
+}
+
+TEST_F(FileCommandsTest, ClosingQuestionAnsweredNoKeepsTheWindow) {
+    TForm1& form = openBeispiel();
+    m_prompter.answer(Prompter::Answer::No);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    const auto& shown = m_prompter.shown().first();
+    EXPECT_EQ(shown.kind, Message::Kind::Confirmation);
+    EXPECT_EQ(shown.buttons, Prompter::Button::Yes | Prompter::Button::No);
+}
+
+TEST_F(FileCommandsTest, ClosingWithThePasswordLockWarns) {
+    PasswordCopies::clear(*m_store);
+    writeSettings([](SettingsRecord& r) {
+        r.setPasswordValue(PasswordHash::of(QStringLiteral("Geheim7")));
+        r.setPasswordLock(true);
+    });
+    m_prompter.passwordAnswer(QStringLiteral("Geheim7"));
+    TForm1& form = startForm();
+    m_prompter.answer(Prompter::Answer::Yes,
+                      QStringLiteral("Die Zugangsbeschränkung durch ein Passwort ist aktiv !"));
+    EXPECT_TRUE(form.close());
+    const auto& shown = m_prompter.shown().last();
+    EXPECT_EQ(shown.kind, Message::Kind::Warning);
+    EXPECT_EQ(shown.text, "Die Zugangsbeschränkung durch ein Passwort ist aktiv !" + kCr + kCr +
+                              "Bitte beachten Sie, dass der Klassenpilot nur mit" + kCr +
+                              "dem gültigen Passwort wieder gestartet werden kann !" + kCr + kCr +
+                              "Möchten Sie das Programm jetzt beenden ?");
+    EXPECT_EQ(shown.buttons, Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Help);
+    EXPECT_FALSE(shown.helpTopic.isEmpty());
+    PasswordCopies::clear(*m_store);
+}
+
+TEST_F(FileCommandsTest, WindowNeverGetsSmallerThanTheRule) {
+    writeSettings([](SettingsRecord& r) { r.setBlockListWidth(200); });
+    TForm1& form = startForm();
+    form.resize(300, 300);
+    EXPECT_GE(form.width(), 490 + 200);
+    EXPECT_GE(form.height(), 450);
+    // Hidden lists: 490 by 450.
+    form.settings().setBlockListsHidden(true);
+    form.applyLayoutRules();
+    EXPECT_EQ(form.minimumWidth(), 490);
+    EXPECT_FALSE(form.ListBox1->isVisibleTo(&form));
+}
+
+TEST_F(FileCommandsTest, NarrowListsShortenTheCopyButton) {
+    for (const auto& [width, caption] :
+         {std::pair{150, "Kopie in Liste"}, std::pair{120, "Kopie"}, std::pair{80, ""}}) {
+        writeSettings([w = width](SettingsRecord& r) { r.setBlockListWidth(w); });
+        TForm1& form = startForm();
+        EXPECT_EQ(form.SB_InFachListe->text(), QString::fromUtf8(caption)) << width;
+        EXPECT_EQ(form.ListBox1->width(), width);
+        m_form.reset();
+    }
+}
+
+TEST_F(FileCommandsTest, TallAndCompactArrangement) {
+    TForm1& form = openBeispiel();
+    form.resize(1000, 720);
+    EXPECT_EQ(form.GroupBox1->height(), 56);
+    EXPECT_EQ(form.BitBtn1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    form.resize(1000, 600);
+    EXPECT_EQ(form.GroupBox1->height(), 47);
+    EXPECT_EQ(form.BitBtn1->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}

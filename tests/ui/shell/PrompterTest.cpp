@@ -1,0 +1,87 @@
+// The Qt side of the Prompter: German boxes, filters, the password dialog.
+#include "ui/shell/MessageDialog.h"
+#include "ui/shell/QtPrompter.h"
+#include "ui/shell/TPassInDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+TEST(QtPrompter, FiltersInTheFormOfTheFileDialogs) {
+    EXPECT_EQ(QtPrompter::qtFilter(QStringLiteral("Zeugnismappe|*.zkd|Alle|*.*")),
+              QStringLiteral("Zeugnismappe (*.zkd);;Alle (*)"));
+    EXPECT_EQ(QtPrompter::qtFilter(QStringLiteral("Texte|*.txt;*.text")),
+              QStringLiteral("Texte (*.txt *.text)"));
+    EXPECT_EQ(QtPrompter::qtFilter(QString()), QString());
+}
+
+TEST(MessageDialog, CarriageReturnsBreakLines) {
+    const QString text =
+        QStringLiteral("eins") + QChar(13) + QChar(13) + QStringLiteral("zwei\r\ndrei");
+    EXPECT_EQ(MessageDialog::displayText(text), QStringLiteral("eins\n\nzwei\ndrei"));
+    MessageDialog dialog(Message::Kind::Warning, text, Prompter::Button::Yes | Prompter::Button::No,
+                         {});
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("MessageText"))->text(),
+              QStringLiteral("eins\n\nzwei\ndrei"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Warnung"));
+}
+
+TEST(MessageDialog, GermanButtonsInTheirOrder) {
+    MessageDialog dialog(Message::Kind::Confirmation, QStringLiteral("Frage"),
+                         Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel |
+                             Prompter::Button::Help,
+                         QStringLiteral("inhalt"));
+    QStringList captions;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        captions << b->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(captions, (QStringList{"Hilfe", "Ja", "Nein", "Abbrechen"}));
+    EXPECT_EQ(MessageDialog::buttonText(Prompter::Button::Ignore).remove('&'),
+              QStringLiteral("Ignorieren"));
+    EXPECT_EQ(MessageDialog::buttonText(Prompter::Button::All).remove('&'), QStringLiteral("Alle"));
+    EXPECT_EQ(MessageDialog::buttonText(Prompter::Button::Ok), QStringLiteral("OK"));
+}
+
+TEST(MessageDialog, ButtonsAnswerAndEscapeCancels) {
+    {
+        MessageDialog dialog(Message::Kind::Confirmation, QStringLiteral("Frage"),
+                             Prompter::Button::Yes | Prompter::Button::No, {});
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.findChild<QPushButton*>(QStringLiteral("Button_Nein"))->click();
+        });
+        dialog.exec();
+        EXPECT_EQ(dialog.answer(), Prompter::Answer::No);
+    }
+    struct Case {
+        Prompter::Buttons buttons;
+        Prompter::Answer onEscape;
+    };
+    for (const Case& c :
+         {Case{Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel,
+               Prompter::Answer::Cancel},
+          Case{Prompter::Button::Yes | Prompter::Button::No, Prompter::Answer::No},
+          Case{Prompter::Buttons(Prompter::Button::Ok), Prompter::Answer::Ok}}) {
+        MessageDialog dialog(Message::Kind::Warning, QStringLiteral("x"), c.buttons, {});
+        QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        dialog.exec();
+        EXPECT_EQ(dialog.answer(), c.onEscape);
+    }
+}
+
+TEST(TPassInDlg, MasksTheEntryAndShowsTheLine) {
+    TPassInDlg dialog(QStringLiteral("Dieses Programm ist durch ein Passwort geschützt! "));
+    QLineEdit* entry = dialog.entry();
+    EXPECT_EQ(entry->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Dieses Programm ist durch ein Passwort geschützt! "));
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClicks(entry, QStringLiteral("geheim"));
+        QTest::keyClick(entry, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.enteredText(), QStringLiteral("geheim"));
+}
