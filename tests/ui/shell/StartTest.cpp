@@ -21,17 +21,19 @@ const QString kCr(QChar(13));
 
 class StartTest : public ShellFixture {};
 
-TEST_F(StartTest, FirstStartWithoutSettingsOpensTheWindowQuietly) {
+TEST_F(StartTest, FirstStartOpensTheExampleClassQuietly) {
     TForm1& form = startForm();
     EXPECT_TRUE(m_prompter.shown().isEmpty());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(),
               QStringLiteral("www.klassenpilot.example.org   Klassenpilot 1.0"));
-    // No folder yet: the editing area is off and says what to do.
-    EXPECT_FALSE(form.hasFolder());
-    EXPECT_FALSE(widget<QTabWidget>("PageControl1")->isEnabled());
-    EXPECT_TRUE(form.Memo[0]->toPlainText().startsWith(
-        QStringLiteral("Bitte wählen Sie aus dem Menü Datei  |")));
+    // The example documents were created and opened.
+    EXPECT_TRUE(form.hasFolder());
+    EXPECT_EQ(QFileInfo(form.mappe().DateiName).fileName(), QStringLiteral("Beispiel Klasse 3.zkd"));
+    EXPECT_EQ(QFileInfo(form.mappe().DateiName).absolutePath(), m_home.path());
+    EXPECT_GT(widget<QListWidget>("ListBox2")->count(), 0);
+    EXPECT_GT(widget<QListWidget>("ListBox1")->count(), 0);
+    EXPECT_EQ(form.statusPanel2->text(), QStringLiteral("Beispiel Klasse 3.zbs"));
     // The splash ran through the waiter: 2000 + 40 x 10 + 700 + 21 x 70 + 1000 + 41 x 10.
     EXPECT_EQ(m_waiter.totalMilliseconds, 2000 + 400 + 700 + 1470 + 1000 + 410);
     // A missing Settings.bin registers the document types.
@@ -46,6 +48,18 @@ TEST_F(StartTest, ExistingSettingsRegisterNothing) {
     startForm();
     EXPECT_FALSE(
         QFileInfo::exists(m_dataHome.filePath(QStringLiteral("mime/packages/klassenpilot.xml"))));
+}
+
+TEST_F(StartTest, WithoutAFolderTheEditingAreaIsOffAndSaysWhatToDo) {
+    writeSettings([](SettingsRecord& r) { r.setLastFolderFile(QString()); });
+    TForm1& form = startForm();
+    EXPECT_FALSE(form.hasFolder());
+    EXPECT_FALSE(widget<QTabWidget>("PageControl1")->isEnabled());
+    EXPECT_FALSE(form.Klassespeichern1->isEnabled());
+    EXPECT_FALSE(form.Bearbeiten1->menuAction()->isVisible());
+    EXPECT_TRUE(form.M_NeueKlasse->isEnabled());
+    EXPECT_EQ(form.Memo[0]->toPlainText(),
+              QStringLiteral("Bitte wählen Sie aus dem Menü Datei  |\nNeue Zeugnismappe"));
 }
 
 TEST_F(StartTest, ScreenCheckAcceptsExactly720By470) {
