@@ -56,22 +56,23 @@ HelpWindow::HelpWindow(QWidget* parent)
         item->setData(Qt::UserRole, page);
     }
     connect(m_contents, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        m_browser->setSource(QUrl(QStringLiteral("qrc:/help/") + item->data(Qt::UserRole).toString()));
+        m_browser->setSource(
+            QUrl(QStringLiteral("qrc:/help/") + item->data(Qt::UserRole).toString()));
     });
     connect(m_contents, &QListWidget::itemClicked, m_contents, &QListWidget::itemActivated);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::syncContents);
 
     auto* toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction* back = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-                                       QStringLiteral("Zurück"), m_browser, &QTextBrowser::backward);
+    QAction* back =
+        toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Zurück"),
+                           m_browser, &QTextBrowser::backward);
     QAction* forward = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
                                           QStringLiteral("Vor"), m_browser, &QTextBrowser::forward);
-    toolBar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Inhalt"), this,
-                       [this] { showTopic(QString::fromLatin1(HelpTopics::kContents)); });
-    toolBar->addAction(style()->standardIcon(QStyle::SP_DialogHelpButton),
-                       QStringLiteral("Hilfe verwenden"), this,
-                       [this] { showTopic(QString::fromLatin1(HelpTopics::kUsingHelp)); });
+    toolBar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Inhalt"),
+                       this, [this] { showTopic(QString::fromLatin1(HelpTopics::kContents)); });
+    toolBar->addAction(QIcon(QStringLiteral(":/icons/help.svg")), QStringLiteral("Hilfe verwenden"),
+                       this, [this] { showTopic(QString::fromLatin1(HelpTopics::kUsingHelp)); });
     toolBar->addSeparator();
     toolBar->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton),
                        QStringLiteral("Schließen"), this, &QDialog::close);
@@ -84,14 +85,14 @@ HelpWindow::HelpWindow(QWidget* parent)
     splitter->addWidget(m_contents);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 600});
+    splitter->setSizes({250, 610});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar);
     layout->addWidget(splitter, 1);
-    resize(860, 620);
+    resize(900, 640);
 }
 
 void HelpWindow::showTopic(const QString& topic) {

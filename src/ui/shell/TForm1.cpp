@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -65,7 +67,15 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
 
     clearWindowTexts();
     setFolderState(false);
-    resize(960, 700);
+    // A comfortable first size on the screen at hand.
+    QSize size(980, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize available = screen->availableSize();
+        size = size.expandedTo(QSize(available.width() * 4 / 5, available.height() * 17 / 20))
+                   .boundedTo(QSize(1280, 900))
+                   .boundedTo(available);
+    }
+    resize(size);
     applyLayoutRules();
 }
 

@@ -36,6 +36,7 @@
 #include "core/classfolder/TKlasse.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/textblocks/TBausteinFeld.h"
+#include "core/texttools/TTrennliste.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -106,6 +107,8 @@ public:
     bool hasVorlage() const { return m_hasVorlage; }
     Bausteinbibliothek& bibliothek() { return m_bibliothek; }
     SettingsRecord& settings() { return m_settings; }
+    // The hyphenation list (LocalStr.bin), read at start and written at close.
+    TTrennliste& trennliste() { return m_trennliste; }
     const QString& startPassword() const { return m_startPassword; }
     bool cancelMark() const { return m_cancelMark; }
     // The library's modified flag (set by the text-block commands).
@@ -410,6 +413,9 @@ private:
     bool m_hasVorlage = false;
     Bausteinbibliothek m_bibliothek;
     SettingsRecord m_settings;
+    TTrennliste m_trennliste;
+    // LocalStr.bin could not be read: it is kept instead of written over.
+    bool m_keepLocalStr = false;
     QString m_startPassword;
     bool m_cancelMark = false;
     bool m_hasFolder = false;

@@ -12,6 +12,7 @@
 #include "core/shell/StartMessages.h"
 #include "core/textblocks/BausteinFile.h"
 #include "core/textblocks/ExampleLibrary.h"
+#include "core/texttools/LocalStrFile.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/DesktopRegistration.h"
 #include "ui/shell/HelpWindow.h"
@@ -96,6 +97,12 @@ void TForm1::readSettings() {
         registration.setRunTools(m_env.runDesktopTools);
         registration.registerDocumentTypes(QCoreApplication::applicationFilePath());
     }
+    // The hyphenation list lives beside the settings.
+    const LocalStrFile::ReadResult trennung = LocalStrFile::read(LocalStrFile::pfad(directory));
+    m_trennliste = trennung.liste;
+    m_keepLocalStr = !trennung.ok;
+    if (trennung.message)
+        m_env.prompter->show(*trennung.message);
     m_mappe.Verzeichnis = m_settings.lastFolderDir();
     applyWindowFonts();
     applyLayoutRules();
@@ -285,6 +292,13 @@ bool TForm1::closingSequence() {
         m_settings.setLastBausteinFile(m_bibliothek.DateiName);
     if (!m_bibliothek.Verzeichnis.isEmpty())
         m_settings.setLastBausteinDir(m_bibliothek.Verzeichnis);
-    SettingsFile::write(SettingsDirectory::path(), m_settings);
+    const QString directory = SettingsDirectory::path();
+    SettingsFile::write(directory, m_settings);
+    if (!m_keepLocalStr) {
+        const LocalStrFile::WriteResult trennung =
+            LocalStrFile::write(m_trennliste, LocalStrFile::pfad(directory));
+        if (trennung.message)
+            m_env.prompter->show(*trennung.message);
+    }
     return !m_cancelMark;
 }

@@ -2,6 +2,7 @@
 #include "core/classfolder/KlasseFile.h"
 #include "core/settings/PasswordCopies.h"
 #include "core/settings/PasswordHash.h"
+#include "core/texttools/LocalStrFile.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/ShellFixture.h"
 
@@ -265,4 +266,23 @@ TEST_F(FileCommandsTest, TallAndCompactArrangement) {
     form.resize(1000, 600);
     EXPECT_EQ(form.GroupBox1->height(), 47);
     EXPECT_EQ(form.BitBtn1->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}
+
+TEST_F(FileCommandsTest, HyphenationListIsReadAtStartAndWrittenAtClose) {
+    TTrennliste liste;
+    liste.setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- auf- ga- be"));
+    liste.setze(2, QStringLiteral("Zeugnismappe"), QStringLiteral("Zeug- nis- map- pe"));
+    const QString path = LocalStrFile::pfad(m_home.path());
+    ASSERT_TRUE(LocalStrFile::write(liste, path).ok);
+    writeSettings();
+    TForm1& form = startForm();
+    EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
+    form.trennliste().setze(3, QStringLiteral("Klassenpilot"),
+                            QStringLiteral("Klas- sen- pi- lot"));
+    m_prompter.answer(Prompter::Answer::Yes);
+    EXPECT_TRUE(form.close());
+    const LocalStrFile::ReadResult back = LocalStrFile::read(path);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.liste.anzahlAktiv(), 3);
+    EXPECT_EQ(back.liste.eintrag(3).Trennung, QStringLiteral("Klas- sen- pi- lot"));
 }
