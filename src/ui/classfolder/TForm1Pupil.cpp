@@ -12,7 +12,6 @@
 #include "core/common/Waiter.h"
 #include "core/common/Zensurtext.h"
 #include "core/textblocks/TextFunctions.h"
-#include "render/FontConversion.h"
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/classfolder/GradeField.h"
 #include "ui/classfolder/SectionTextBox.h"

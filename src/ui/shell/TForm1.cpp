@@ -3,7 +3,7 @@
 
 #include "core/classfolder/TKlasse.h"
 #include "core/shell/MainWindowRules.h"
-#include "render/FontConversion.h"
+#include "render/SchriftConversion.h"
 #include "ui/classfolder/GradeField.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/AppIcons.h"
@@ -789,7 +789,7 @@ void TForm1::createPopupMenus() {
 // --- Fonts ---
 
 void TForm1::applyWindowFonts() {
-    using FontConversion::toQFont;
+    using SchriftConversion::toQFont;
     Label1->setFont(toQFont(m_settings.windowFont(WindowFont::PupilName)));
     Label2->setFont(toQFont(m_settings.windowFont(WindowFont::PupilData)));
     ListBox2->setFont(toQFont(m_settings.windowFont(WindowFont::ClassList)));
@@ -799,7 +799,7 @@ void TForm1::applyWindowFonts() {
     const TSchriftMem blockText = m_settings.windowFont(WindowFont::BlockText);
     MemoX->setFont(toQFont(blockText));
     QPalette palette = MemoX->palette();
-    palette.setColor(QPalette::Text, FontConversion::toQColor(blockText.color));
+    palette.setColor(QPalette::Text, SchriftConversion::color(blockText));
     MemoX->setPalette(palette);
     PageControl1->tabBar()->setFont(toQFont(m_settings.windowFont(WindowFont::PageTabs)));
     const QFont sectionText = toQFont(m_settings.windowFont(WindowFont::SectionText));
@@ -827,8 +827,9 @@ void TForm1::storeWindowFonts() {
     // A font the window did not change keeps its stored record byte for byte.
     auto take = [this](WindowFont which, const QFont& font) {
         const TSchriftMem stored = m_settings.windowFont(which);
-        if (FontConversion::toQFont(stored) != font)
-            m_settings.setWindowFont(which, FontConversion::fromQFont(font, stored.color));
+        if (SchriftConversion::toQFont(stored) != font)
+            m_settings.setWindowFont(
+                which, SchriftConversion::fromQFont(font, SchriftConversion::color(stored)));
     };
     take(WindowFont::PupilName, Label1->font());
     take(WindowFont::PupilData, Label2->font());
@@ -839,8 +840,9 @@ void TForm1::storeWindowFonts() {
     take(WindowFont::SectionText, Memo[0]->font());
     take(WindowFont::Courses, ComboBox[0]->font());
     const TSchriftMem grid = m_settings.classGridFont();
-    if (FontConversion::toQFont(grid) != MemoBuf->font())
-        m_settings.setClassGridFont(FontConversion::fromQFont(MemoBuf->font(), grid.color));
+    if (SchriftConversion::toQFont(grid) != MemoBuf->font())
+        m_settings.setClassGridFont(
+            SchriftConversion::fromQFont(MemoBuf->font(), SchriftConversion::color(grid)));
 }
 
 // --- Size rules ---
