@@ -243,6 +243,7 @@ void TEinrichtenDlg::seiteKlassenliste() {
     ComboZeichen->setEditable(true);
     ComboZeichen->setInsertPolicy(QComboBox::NoInsert);
     ComboZeichen->lineEdit()->setMaxLength(1);
+    ComboZeichen->lineEdit()->setValidator(new FilterValidator(ComboZeichen));
     ComboZeichen->setMinimumContentsLength(2);
     auto* zeichenLabel = new QLabel(QStringLiteral("Taste &# "), TabSheet2);
     zeichenLabel->setBuddy(ComboZeichen);

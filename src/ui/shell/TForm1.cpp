@@ -64,6 +64,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     createPopupMenus();
     connectEditing();
     applyWindowFonts();
+    connectEinrichten();
 
     clearWindowTexts();
     setFolderState(false);

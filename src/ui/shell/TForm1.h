@@ -12,6 +12,8 @@
 //   ui/classfolder/TForm1Pupil.cpp per-pupil editing: store/show, keys, counter, gauge,
 //                                  void markers, empty-field search, clearing, clipboard
 //   ui/classfolder/TForm1Pages.cpp the section, grades and courses pages
+//   ui/classfolder/TForm1Einrichten.cpp the basic-settings dialog for a new
+//                                  and for the open folder
 //
 // Where later commands plug in:
 // - Text-block lists and commands (ListBox1, ListBox3, ListBox4, MemoX, BitBtn3,
@@ -25,9 +27,9 @@
 //   recorded; it stores the shown pupil and then calls undoStepRecorded(),
 //   which the undo history fills. resetUndoHistory() runs when a folder is
 //   created or opened and when the window is first shown.
-// - Basic-settings dialog: runGrundeinstellungen() is the one place that shows
-//   it (new folder and "Zeugnismappe Grundeinstellungen..."); until the dialog
-//   exists a new folder is accepted as it was reset.
+// - Basic-settings dialog: TEinrichtenDlg for a new folder (through
+//   runGrundeinstellungen, which tests may replace) and for the open one
+//   (M_KlasseEditClick); einrichtenAusfuehren runs it.
 // - Print window, options, script editor, search, hyphenation and spelling
 //   commands: their menu entries and speed buttons exist, disabled.
 // - The hyphenation preview: endHyphenationPreview() is called everywhere the
@@ -66,6 +68,7 @@ class QTabBar;
 class QTabWidget;
 class QToolButton;
 class SectionTextBox;
+class TEinrichtenDlg;
 class Waiter;
 
 class TForm1 : public QMainWindow {
@@ -127,6 +130,13 @@ public:
     bool writeFolder(const QString& path);
     // Reads the template folder named by VorlageDatei (if it exists).
     void readVorlage();
+
+    // --- Basic settings (ui/classfolder/TForm1Einrichten.cpp) ---
+    // "&Zeugnismappe Grundeinstellungen...": the dialog on a copy of the
+    // open folder; accepted, the copy replaces it and is saved.
+    void M_KlasseEditClick();
+    // Runs the basic-settings dialog modally; tests drive it instead.
+    std::function<int(TEinrichtenDlg& dialog)> einrichtenAusfuehren;
 
     // --- Per-pupil editing (ui/classfolder/TForm1Pupil.cpp) ---
     void StorePupil();
@@ -205,7 +215,8 @@ public:
     void applyLayoutRules();
 
     // The basic-settings dialog on `klasse` (a copy); true when accepted.
-    // New folder: `neu` is true. Replaced by the dialog when it exists.
+    // New folder: `neu` is true. Tests replace it; when empty, the dialog
+    // TEinrichtenDlg sets up the new folder.
     std::function<bool(TKlasse& klasse, bool neu)> runGrundeinstellungen;
 
 protected:
@@ -267,6 +278,12 @@ private:
     // TForm1Files.cpp
     bool askSaveFolder(bool openQuestion);
     void clearWindowTexts();
+
+    // TForm1Einrichten.cpp
+    void connectEinrichten();
+    int einrichtenZeigen(TEinrichtenDlg& dialog);
+    // The dialog for a new folder on the reset `klasse`; true when accepted.
+    bool einrichtenNeu(TKlasse& klasse);
 
 public:
     // --- Widgets, by their object names ---

@@ -71,9 +71,9 @@ void TForm1::M_NeueKlasseClick() {
 
     TKlasse neu;
     neu.reset();
-    // The basic-settings dialog fills the new folder; without it the folder
-    // is taken as it was reset (one section "Arbeitsverhalten").
-    const bool accepted = runGrundeinstellungen ? runGrundeinstellungen(neu, true) : true;
+    // The basic-settings dialog fills the new folder.
+    const bool accepted =
+        runGrundeinstellungen ? runGrundeinstellungen(neu, true) : einrichtenNeu(neu);
     if (accepted) {
         m_settings.setBasicSettingsStartPage(1);
         m_mappe.Klasse = neu;

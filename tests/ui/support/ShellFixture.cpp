@@ -2,6 +2,7 @@
 
 #include "core/classfolder/KlasseFile.h"
 #include "core/settings/SettingsFile.h"
+#include "ui/classfolder/TEinrichtenDlg.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -34,6 +35,15 @@ TForm1& ShellFixture::makeForm(const QSize& screen, const QString& commandLine) 
     TForm1::Environment env = environment(screen);
     env.commandLineFile = commandLine;
     m_form = std::make_unique<TForm1>(env);
+    // A new folder is taken as it was reset unless a test sets up its dialog;
+    // a basic-settings dialog no test expected fails the test.
+    m_form->runGrundeinstellungen = [](TKlasse&, bool) {
+        return true;
+    };
+    m_form->einrichtenAusfuehren = [](TEinrichtenDlg&) {
+        ADD_FAILURE() << "unexpected basic-settings dialog";
+        return 0;
+    };
     return *m_form;
 }
 

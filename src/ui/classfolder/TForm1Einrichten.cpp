@@ -1,0 +1,120 @@
+// TForm1: the basic settings of the class folder, for a new folder and for
+// the open one ("&Zeugnismappe Grundeinstellungen...").
+#include "ui/shell/TForm1.h"
+
+#include "core/classfolder/Reihenfolge.h"
+#include "core/textblocks/BausteinFile.h"
+#include "ui/classfolder/SectionTextBox.h"
+#include "ui/classfolder/TEinrichtenDlg.h"
+#include "ui/shell/Prompter.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QToolButton>
+
+namespace {
+
+bool einAbschnittAktiv(const KlassenDaten& daten) {
+    for (quint8 aktiv : daten.AbschnittAktiv) {
+        if (aktiv)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TForm1::connectEinrichten() {
+    for (QObject* command :
+         {static_cast<QObject*>(M_KlasseEdit), static_cast<QObject*>(SpeedButton5)})
+        m_notYetBuilt.remove(command);
+    connect(M_KlasseEdit, &QAction::triggered, this, &TForm1::M_KlasseEditClick);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::M_KlasseEditClick);
+}
+
+int TForm1::einrichtenZeigen(TEinrichtenDlg& dialog) {
+    return einrichtenAusfuehren ? einrichtenAusfuehren(dialog) : dialog.exec();
+}
+
+bool TForm1::einrichtenNeu(TKlasse& klasse) {
+    // Nothing of the old folder is shown while the new one is set up, and
+    // nothing shown may be stored into it.
+    clearWindowTexts();
+    {
+        const QSignalBlocker blocker(ListBox2);
+        ListBox2->clear();
+    }
+    m_shownSlot = 0;
+    m_currentSlot = 0;
+
+    TEinrichtenDlg dialog(*m_env.prompter, this);
+    dialog.setKlasse(klasse);
+    dialog.setNeueMappe(true);
+    dialog.setVerzeichnis(m_mappe.Verzeichnis.isEmpty() ? m_settings.lastFolderDir()
+                                                        : m_mappe.Verzeichnis);
+    dialog.setListenSchrift(MemoBuf->font());
+    dialog.setStartSeite(1);
+    einrichtenZeigen(dialog);
+    if (dialog.abgebrochen())
+        return false;
+    klasse = dialog.klasse();
+    MemoBuf->setFont(dialog.listenSchrift());
+    // A key character chosen for the new list is kept for the next lists.
+    if (!dialog.zeichen().isEmpty())
+        m_settings.setHashKeyCharacter(dialog.zeichen());
+    return true;
+}
+
+void TForm1::M_KlasseEditClick() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    StorePupil();
+    TEinrichtenDlg dialog(*m_env.prompter, this);
+    dialog.setKlasse(m_mappe.Klasse);
+    dialog.setNeueMappe(false);
+    dialog.setVerzeichnis(m_mappe.Verzeichnis.isEmpty() ? m_settings.lastFolderDir()
+                                                        : m_mappe.Verzeichnis);
+    dialog.setZeichen(m_settings.hashKeyCharacter());
+    dialog.setListenSchrift(MemoBuf->font());
+    dialog.setStartSeite(m_settings.basicSettingsStartPage());
+    QGuiApplication::restoreOverrideCursor();
+
+    einrichtenZeigen(dialog);
+    m_settings.setBasicSettingsStartPage(dialog.startSeite());
+    if (dialog.abgebrochen())
+        return;
+
+    // Pupils may have moved to other slots: the controls show nothing of the
+    // old order, and the undo steps (which name slots) are void.
+    clearWindowTexts();
+    m_shownSlot = 0;
+    m_currentSlot = 0;
+    m_mappe.Klasse = dialog.klasse();
+    m_settings.setHashKeyCharacter(dialog.zeichen());
+    MemoBuf->setFont(dialog.listenSchrift());
+    // The folder was changed also when no section is left active; without
+    // the flag, closing the program would drop the changes without asking.
+    m_mappe.Geaendert = true;
+    resetUndoHistory();
+
+    if (!einAbschnittAktiv(m_mappe.Klasse.Daten)) {
+        LayoutSectionPages();
+        setFolderState(false);
+        // The teacher can still give the folder a heading.
+        setCommandEnabled(M_KlasseEdit, true);
+        setCommandEnabled(SpeedButton5, true);
+        return;
+    }
+
+    // The section lists follow their sections to the new positions.
+    Reihenfolge::markenUmordnen(m_bibliothek.Feld, dialog.reihenfolge());
+    refreshWindow();
+    Klassespeichern1Click();
+    if (!m_bibliothek.DateiName.isEmpty() && QFileInfo::exists(m_bibliothek.DateiName)) {
+        const BausteinFile::WriteResult result =
+            BausteinFile::save(m_bibliothek, m_bibliothek.DateiName, 0, true);
+        if (result.message)
+            m_env.prompter->show(*result.message);
+    }
+}
