@@ -1,0 +1,260 @@
+#include "core/print/PrintRun.h"
+
+#include "core/classfolder/KlasseFile.h"
+#include "core/print/CompletePrint.h"
+#include "core/print/FormPrint.h"
+#include "core/print/PrintProgress.h"
+#include "core/print/ReportContext.h"
+#include "core/textblocks/TextFunctions.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <memory>
+
+namespace {
+
+const QChar kQuote = QLatin1Char('"');
+
+} // namespace
+
+struct PrintRun::State {
+    bool complete = true;
+    bool jobOpen = false;
+    bool failed = false;
+};
+
+PrintRun::PrintRun(Canvas& canvas, DruckZiel ziel, Waiter& waiter, PrintProgress* progress,
+                   PrintRunCallbacks callbacks)
+    : m_canvas(canvas)
+    , m_ziel(ziel)
+    , m_waiter(waiter)
+    , m_progress(progress)
+    , m_callbacks(std::move(callbacks)) {}
+
+QString PrintRun::jobTitle(bool completePrint) {
+    return completePrint ? QStringLiteral("Zeugnisse drucken...")
+                         : QStringLiteral("Zeugnisse in Formular drucken...");
+}
+
+Message PrintRun::zusatztextFehlt() {
+    return Message::information(
+        QStringLiteral("Sie möchten einen zusätzlichen Text unter das Zeugnis drucken.") + kCR +
+        QStringLiteral("Es steht aber kein Text zur Verfügung. Bitte tragen Sie den Text ") + kCR +
+        QStringLiteral("auf der Registerkarte ") + kQuote + QStringLiteral("Zusatztext") + kQuote +
+        QStringLiteral(" ein. "));
+}
+
+Message PrintRun::probedruckWarnung() {
+    return Message::warning(
+        QStringLiteral("Es wird dringend empfohlen, mindestens einen Probedruck anzufertigen !") +
+        kCR + QStringLiteral("Bitte markieren Sie dazu das Feld ") + kQuote +
+        QStringLiteral("Probedruck") + kQuote + QStringLiteral(". Dies stellt sicher, ") + kCR +
+        QStringLiteral("dass zunächst immer nur ein Zeugnis gedruckt wird.") + kCR + kCR +
+        QStringLiteral("Bitte wählen Sie jetzt ") + kQuote + QStringLiteral("Abbrechen") + kQuote +
+        QStringLiteral(" !"));
+}
+
+QString PrintRun::freigabeFrage(const QString& vorname, const QString& nachname) {
+    return QStringLiteral("Soll das Zeugnis von") + kCR + kCR + vorname + QLatin1Char(' ') +
+           nachname + kCR + kCR + QStringLiteral("jetzt gedruckt werden ?");
+}
+
+QString PrintRun::naechstesZeugnisFrage() {
+    return QStringLiteral("Nächstes Zeugnis drucken ?");
+}
+
+bool PrintRun::cancelled() const {
+    return m_cancelled || (m_callbacks.abgebrochen && m_callbacks.abgebrochen());
+}
+
+void PrintRun::status(const QString& text) {
+    if (m_progress)
+        m_progress->status(text);
+}
+
+void PrintRun::pace(const QString& text, int milliseconds) {
+    status(text);
+    // The pauses give a printer spooler one report at a time; a file needs none.
+    if (m_ziel == DruckZiel::Drucker && !cancelled())
+        m_waiter.wait(milliseconds, [this] { return cancelled(); });
+}
+
+bool PrintRun::startPage(State& state) {
+    if (m_ziel == DruckZiel::PdfDatei && state.jobOpen) {
+        if (m_canvas.newPage())
+            return true;
+    } else if (m_canvas.beginJob(jobTitle(state.complete))) {
+        state.jobOpen = true;
+        return true;
+    }
+    state.failed = true;
+    if (m_callbacks.meldung)
+        m_callbacks.meldung(m_canvas.failure());
+    return false;
+}
+
+bool PrintRun::finishPage(State& state) {
+    if (m_ziel == DruckZiel::PdfDatei)
+        return true;
+    state.jobOpen = false;
+    if (m_canvas.endJob())
+        return true;
+    state.failed = true;
+    if (m_callbacks.meldung)
+        m_callbacks.meldung(m_canvas.failure());
+    return false;
+}
+
+PrintRunResult PrintRun::run(PrintRunSetup& setup) {
+    PrintRunResult result;
+    State state;
+    const SettingsRecord& settings = setup.settings;
+    state.complete = settings.printOption(PrintOption::CompletePrint);
+    m_cancelled = false;
+
+    const QString zusatztext = setup.zusatztext.trimmed();
+    if (state.complete && settings.printOption(PrintOption::ExtraText) && zusatztext.isEmpty()) {
+        if (m_callbacks.meldung)
+            m_callbacks.meldung(zusatztextFehlt());
+        result.ausgang = PrintRunResult::Ausgang::OhneZusatztext;
+        return result;
+    }
+    TKlasse& klasse = setup.klasse;
+    if (klasse.Daten.NeuAngelegt && !settings.printOption(PrintOption::TestPrint)) {
+        if (!m_callbacks.warnung || !m_callbacks.warnung(probedruckWarnung())) {
+            result.ausgang = PrintRunResult::Ausgang::NachProbedruckWarnung;
+            return result;
+        }
+    }
+    klasse.Daten.NeuAngelegt = 0;
+
+    const TFormularLayout layout = setup.layout.withDerivedPlacements();
+    const ReportContext context{klasse, settings, setup.trennliste, setup.zensurenGezeigt,
+                                zusatztext};
+    std::unique_ptr<CompletePrint> completePrint;
+    std::unique_ptr<FormPrint> formPrint;
+    if (state.complete)
+        completePrint = std::make_unique<CompletePrint>(m_canvas, context);
+    else
+        formPrint = std::make_unique<FormPrint>(m_canvas, context, layout);
+
+    const bool markedOnly = settings.printOption(PrintOption::MarkedOnly);
+    const bool release = settings.printOption(PrintOption::ReleaseEach);
+    QList<int> rows;
+    if (markedOnly) {
+        rows = setup.markiert;
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    } else {
+        for (int row = 0; row < setup.klassenliste.size(); ++row)
+            rows << row;
+    }
+
+    bool all = false;
+    for (const int row : rows) {
+        if (cancelled())
+            break;
+        if (row < 0 || row >= setup.klassenliste.size())
+            continue;
+        const int slot = schuelerZumEintrag(klasse, setup.klassenliste.at(row), setup.namensFolge);
+        TKindMem& kind = klasse.Kinder[size_t(slot)];
+        if (!markedOnly && m_progress)
+            m_progress->entry(row);
+        if (release && !all) {
+            QString frage = naechstesZeugnisFrage();
+            if (markedOnly) {
+                status(QStringLiteral("Warte auf Freigabe..."));
+                frage = freigabeFrage(kind.Vorname, kind.Nachname);
+            }
+            const FreigabeAntwort answer =
+                m_callbacks.freigabe ? m_callbacks.freigabe(frage) : FreigabeAntwort::Ja;
+            if (answer == FreigabeAntwort::Abbrechen) {
+                m_cancelled = true;
+                break;
+            }
+            all = answer == FreigabeAntwort::Alle;
+        }
+        pace(QStringLiteral("Bestelle Daten aus Zeugnismappe..."), 2000);
+        pace(QStringLiteral("Ordne Daten zu..."), 2000);
+
+        bool printed = false;
+        if (state.complete) {
+            pace(QStringLiteral("Formatiere Layout für ") + CleanFirstName(kind.Vorname) +
+                     QStringLiteral("s Zeugnis..."),
+                 2000);
+            const CompletePrint::Budget budget = completePrint->budget(slot);
+            if (!budget.fits()) {
+                pace(QStringLiteral("Druck wurde abgebrochen..."), 1000);
+                if (m_callbacks.meldung)
+                    m_callbacks.meldung(CompletePrint::refusal());
+                result.verweigert << slot;
+            } else if (startPage(state)) {
+                completePrint->draw(slot, budget, m_progress);
+                printed = finishPage(state);
+                if (printed) {
+                    pace(QStringLiteral("Übergebe Druckauftrag an Drucker..."), 2000);
+                    if (m_progress)
+                        m_progress->progress(0);
+                    pace(QStringLiteral("Fertig !"), 2000);
+                }
+            }
+        } else if (startPage(state)) {
+            formPrint->draw(slot);
+            printed = finishPage(state);
+        }
+        if (state.failed)
+            break;
+        if (printed) {
+            ++kind.DruckAnzahl;
+            result.gedruckt << slot;
+        }
+        pace(QStringLiteral("Warte auf o.k. vom Drucker..."), 7000);
+    }
+
+    if (state.jobOpen) {
+        if (!m_canvas.endJob()) {
+            state.failed = true;
+            result.gedruckt.clear();
+            if (m_callbacks.meldung)
+                m_callbacks.meldung(m_canvas.failure());
+        }
+    }
+    status(QString());
+    if (m_progress)
+        m_progress->progress(0);
+    if (state.failed)
+        result.ausgang = PrintRunResult::Ausgang::Druckerfehler;
+    else if (cancelled())
+        result.ausgang = PrintRunResult::Ausgang::Abgebrochen;
+    return result;
+}
+
+QStringList klassenlisteMitZaehlern(const TKlasse& klasse, NamensFolge folge) {
+    QStringList entries;
+    for (const int slot : KlasseFile::slotsInListenfolge(klasse, folge)) {
+        const TKindMem& kind = klasse.Kinder.at(size_t(slot));
+        const QString name = anzeigeName(kind, folge);
+        entries << (kind.DruckAnzahl != 0
+                        ? QStringLiteral("%1 × [%2]").arg(kind.DruckAnzahl).arg(name)
+                        : name);
+    }
+    return entries;
+}
+
+int schuelerZumEintrag(const TKlasse& klasse, const QString& eintrag, NamensFolge folge) {
+    // "2 × [Anna Berg]": the name is what stands in the brackets. Taking it
+    // out first keeps "Berg, Anna" from matching the entry of "Berg, Annabell".
+    static const QRegularExpression counted(QStringLiteral("^-?\\d+ × \\[(.*)\\]$"));
+    const QRegularExpressionMatch match = counted.match(eintrag);
+    const QString name = match.hasMatch() ? match.captured(1) : eintrag;
+    if (const int slot = slotZumListeneintrag(klasse, name, folge); slot > 0)
+        return slot;
+    for (const int slot : klasse.schuelerSlots()) {
+        const QString display = anzeigeName(klasse.Kinder.at(size_t(slot)), folge);
+        if (!display.isEmpty() && eintrag.contains(display))
+            return slot;
+    }
+    return 1;
+}

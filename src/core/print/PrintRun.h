@@ -1,0 +1,124 @@
+#pragma once
+// The print run: prints the marked pupils, or all pupils, of the class list
+// in the current mode (complete print or form print), with the questions,
+// pauses and print counters of a run. The print window drives it and
+// answers its questions; the command line uses it for PDF files.
+//
+// Before the first report:
+// - complete print with "&Zusatztext drucken" on and no extra text: the
+//   information of zusatztextFehlt() is shown and nothing is printed (the
+//   window then shows its "Zusatztext" tab);
+// - a new folder (NeuAngelegt) without "&Probedruck (Einzeldruck)": the
+//   warning of probedruckWarnung() is asked; only "Ignorieren" goes on.
+// Then NeuAngelegt is cleared and, for every entry to print, in class-list
+// order: the release question (when asked for, until "Alle" was answered),
+// the report, one more on the pupil's print counter (DruckAnzahl).
+//
+// Targets. On a printer every report is one print job, and the run paces
+// the jobs for the printer spooler: 2 s + 2 s before and 7 s after each
+// report, plus 2 s before and 2 s + 2 s after a complete print's layout.
+// Into a PDF file all reports go into one document, one page per pupil, and
+// nothing waits. Every wait goes through the Waiter (the window stays live)
+// and is skipped once the run is cancelled. The cancel flag is looked at
+// between reports: the report being printed is finished, no further one
+// starts.
+//
+// A complete-print report whose text does not fit is not printed (the
+// refusal of CompletePrint is shown) and the run goes on. A job the printer
+// refuses ends the run with the canvas's message; it is never counted.
+
+#include "core/common/Message.h"
+#include "core/common/Waiter.h"
+#include "core/layout/TFormularLayout.h"
+#include "core/print/Canvas.h"
+#include "core/settings/SettingsRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class PrintProgress;
+class TTrennliste;
+
+enum class FreigabeAntwort { Ja, Abbrechen, Alle };
+enum class DruckZiel { Drucker, PdfDatei };
+
+struct PrintRunCallbacks {
+    // The release question with the buttons Ja, Abbrechen and Alle.
+    std::function<FreigabeAntwort(const QString& frage)> freigabe;
+    // The test-print warning with Abbrechen and Ignorieren: true = Ignorieren.
+    std::function<bool(const Message& warnung)> warnung;
+    // Shows a message (information or error) until the teacher closes it.
+    std::function<void(const Message& meldung)> meldung;
+    // The cancel flag set by "Druck abbrechen".
+    std::function<bool()> abgebrochen;
+};
+
+struct PrintRunSetup {
+    TKlasse& klasse; // print counters are raised and NeuAngelegt cleared here
+    const SettingsRecord& settings;
+    const TTrennliste* trennliste = nullptr;
+    bool zensurenGezeigt = false;
+    QString zusatztext;
+    // The form layout as the designer shows it (form print); the derived
+    // placements are applied by the run.
+    TFormularLayout layout;
+    NamensFolge namensFolge = NamensFolge::NachnameVorname;
+    // The class list as shown (klassenlisteMitZaehlern) and its marked rows.
+    QStringList klassenliste;
+    QList<int> markiert;
+};
+
+struct PrintRunResult {
+    enum class Ausgang {
+        Fertig,                // the run went through (reports may have been refused)
+        Abgebrochen,           // cancelled by "Druck abbrechen" or a release answer
+        OhneZusatztext,        // the extra text is on but empty: nothing printed
+        NachProbedruckWarnung, // the test-print warning was not ignored
+        Druckerfehler,         // the printer (or file) refused a job
+    };
+    Ausgang ausgang = Ausgang::Fertig;
+    QList<int> gedruckt;   // slots printed, in order
+    QList<int> verweigert; // slots whose report did not fit
+};
+
+class PrintRun {
+public:
+    PrintRun(Canvas& canvas, DruckZiel ziel, Waiter& waiter, PrintProgress* progress,
+             PrintRunCallbacks callbacks);
+
+    PrintRunResult run(PrintRunSetup& setup);
+
+    // The job titles of the two modes.
+    static QString jobTitle(bool completePrint);
+    static Message zusatztextFehlt();
+    static Message probedruckWarnung();
+    static QString freigabeFrage(const QString& vorname, const QString& nachname);
+    static QString naechstesZeugnisFrage();
+
+private:
+    struct State;
+    bool cancelled() const;
+    void pace(const QString& status, int milliseconds);
+    void status(const QString& text);
+    bool startPage(State& state);
+    bool finishPage(State& state);
+
+    Canvas& m_canvas;
+    DruckZiel m_ziel;
+    Waiter& m_waiter;
+    PrintProgress* m_progress;
+    PrintRunCallbacks m_callbacks;
+    bool m_cancelled = false;
+};
+
+// The class list as the print window shows it: display names in list order,
+// each with its print count in front when it is not 0 ("2 × [Anna Berg]").
+QStringList klassenlisteMitZaehlern(const TKlasse& klasse, NamensFolge folge);
+
+// The pupil slot of a class-list entry, with or without a print count: the
+// pupil whose display name equals the name of the entry; else the lowest
+// slot whose display name occurs in it; else slot 1.
+int schuelerZumEintrag(const TKlasse& klasse, const QString& eintrag, NamensFolge folge);

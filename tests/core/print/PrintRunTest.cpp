@@ -1,0 +1,270 @@
+#include "PrintFixture.h"
+
+#include "core/print/CompletePrint.h"
+#include "core/print/PrintProgress.h"
+#include "core/print/PrintRun.h"
+#include "core/print/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = CanvasCall::Kind;
+using Ausgang = PrintRunResult::Ausgang;
+
+class Recorder : public PrintProgress {
+public:
+    void status(const QString& text) override { statuses << text; }
+    void progress(int value) override { values << value; }
+    void entry(int row) override { rows << row; }
+    QStringList statuses;
+    QList<int> values;
+    QList<int> rows;
+};
+
+struct Harness {
+    TKlasse klasse = PrintFixture::klasse();
+    SettingsRecord settings = PrintFixture::settings();
+    RecordingCanvas canvas;
+    ImmediateWaiter waiter;
+    Recorder progress;
+    QStringList questions;
+    QList<FreigabeAntwort> answers;
+    QList<Message> messages;
+    QList<Message> warnings;
+    bool ignoreWarning = false;
+    int cancelAfterPages = -1;
+
+    PrintRunResult go(DruckZiel ziel, const QList<int>& marked = {}, const QString& zusatz = {}) {
+        PrintRunCallbacks callbacks;
+        callbacks.freigabe = [this](const QString& question) {
+            questions << question;
+            return answers.isEmpty() ? FreigabeAntwort::Ja : answers.takeFirst();
+        };
+        callbacks.warnung = [this](const Message& m) {
+            warnings << m;
+            return ignoreWarning;
+        };
+        callbacks.meldung = [this](const Message& m) {
+            messages << m;
+        };
+        callbacks.abgebrochen = [this] {
+            return cancelAfterPages >= 0 && canvas.pageCount() >= cancelAfterPages;
+        };
+        PrintRun run(canvas, ziel, waiter, &progress, callbacks);
+        const NamensFolge folge = NamensFolge::VornameNachname;
+        PrintRunSetup setup{klasse,  settings,
+                            nullptr, true,
+                            zusatz,  TFormularLayout::neu(settings.printFont(PrintFont::Other)),
+                            folge,   klassenlisteMitZaehlern(klasse, folge),
+                            marked};
+        return run.run(setup);
+    }
+};
+
+} // namespace
+
+TEST(PrintRun, MarkedPupilsInListOrderOneJobEachOnAPrinterWithItsPauses) {
+    Harness run;
+    // List (first name first): "Anna Berg" (slot 1), "Jonas Albrecht" (slot 2).
+    const PrintRunResult result = run.go(DruckZiel::Drucker, {1, 0});
+    EXPECT_EQ(result.ausgang, Ausgang::Fertig);
+    EXPECT_EQ(result.gedruckt, (QList<int>{1, 2}));
+    EXPECT_EQ(run.canvas.callsOf(Kind::BeginJob).size(), 2);
+    EXPECT_EQ(run.canvas.callsOf(Kind::BeginJob).first().text,
+              QStringLiteral("Zeugnisse drucken..."));
+    EXPECT_EQ(run.canvas.callsOf(Kind::EndJob).size(), 2);
+    EXPECT_EQ(run.klasse.Kinder[1].DruckAnzahl, 1);
+    EXPECT_EQ(run.klasse.Kinder[2].DruckAnzahl, 1);
+    // 2 + 2 before, 2 formatting, 2 + 2 after the layout, 7 after each report.
+    EXPECT_EQ(run.waiter.totalMilliseconds, 2 * 17000);
+    EXPECT_TRUE(
+        run.progress.statuses.contains(QStringLiteral("Formatiere Layout für Annas Zeugnis...")));
+    EXPECT_TRUE(run.progress.statuses.contains(QStringLiteral("Warte auf o.k. vom Drucker...")));
+    EXPECT_EQ(run.progress.statuses.last(), QString());
+    EXPECT_TRUE(run.questions.isEmpty());
+    EXPECT_TRUE(run.progress.rows.isEmpty());
+
+    // Form print: 11 s a report.
+    Harness form;
+    form.settings.setPrintOption(PrintOption::CompletePrint, false);
+    EXPECT_EQ(form.go(DruckZiel::Drucker, {0}).gedruckt, QList<int>{1});
+    EXPECT_EQ(form.waiter.totalMilliseconds, 11000);
+    EXPECT_EQ(form.canvas.callsOf(Kind::BeginJob).first().text,
+              QStringLiteral("Zeugnisse in Formular drucken..."));
+}
+
+TEST(PrintRun, AllPupilsIntoOnePdfDocumentWithoutPauses) {
+    Harness run;
+    run.settings.setPrintOption(PrintOption::MarkedOnly, false);
+    const PrintRunResult result = run.go(DruckZiel::PdfDatei);
+    EXPECT_EQ(result.gedruckt, (QList<int>{1, 2}));
+    EXPECT_EQ(run.canvas.callsOf(Kind::BeginJob).size(), 1);
+    EXPECT_EQ(run.canvas.callsOf(Kind::NewPage).size(), 1);
+    EXPECT_EQ(run.canvas.callsOf(Kind::EndJob).size(), 1);
+    EXPECT_EQ(run.canvas.pageCount(), 2);
+    EXPECT_TRUE(run.canvas.findText(QStringLiteral("Anna Berg"))->page == 1);
+    EXPECT_TRUE(run.canvas.findText(QStringLiteral("Jonas Albrecht"))->page == 2);
+    EXPECT_EQ(run.waiter.calls, 0);
+    EXPECT_EQ(run.progress.rows, (QList<int>{0, 1}));
+}
+
+TEST(PrintRun, ReleaseQuestionAnswers) {
+    {
+        Harness run; // Ja for each
+        run.settings.setPrintOption(PrintOption::ReleaseEach, true);
+        EXPECT_EQ(run.go(DruckZiel::PdfDatei, {0, 1}).gedruckt, (QList<int>{1, 2}));
+        EXPECT_EQ(run.questions,
+                  (QStringList{QStringLiteral("Soll das Zeugnis von\r\rAnna Berg\r\rjetzt "
+                                              "gedruckt werden ?"),
+                               QStringLiteral("Soll das Zeugnis von\r\rJonas Albrecht\r\rjetzt "
+                                              "gedruckt werden ?")}));
+        EXPECT_TRUE(run.progress.statuses.contains(QStringLiteral("Warte auf Freigabe...")));
+    }
+    {
+        Harness run; // Alle: no further question
+        run.settings.setPrintOption(PrintOption::ReleaseEach, true);
+        run.answers = {FreigabeAntwort::Alle};
+        EXPECT_EQ(run.go(DruckZiel::PdfDatei, {0, 1}).gedruckt, (QList<int>{1, 2}));
+        EXPECT_EQ(run.questions.size(), 1);
+    }
+    {
+        Harness run; // Abbrechen at the second
+        run.settings.setPrintOption(PrintOption::ReleaseEach, true);
+        run.answers = {FreigabeAntwort::Ja, FreigabeAntwort::Abbrechen};
+        const PrintRunResult result = run.go(DruckZiel::PdfDatei, {0, 1});
+        EXPECT_EQ(result.ausgang, Ausgang::Abgebrochen);
+        EXPECT_EQ(result.gedruckt, QList<int>{1});
+        EXPECT_EQ(run.klasse.Kinder[2].DruckAnzahl, 0);
+        EXPECT_EQ(run.canvas.callsOf(Kind::EndJob).size(), 1); // the page printed is kept
+    }
+    {
+        Harness run; // all pupils: "Nächstes Zeugnis drucken ?"; Abbrechen at once
+        run.settings.setPrintOption(PrintOption::MarkedOnly, false);
+        run.settings.setPrintOption(PrintOption::ReleaseEach, true);
+        run.answers = {FreigabeAntwort::Abbrechen};
+        const PrintRunResult result = run.go(DruckZiel::Drucker);
+        EXPECT_EQ(run.questions, QStringList{QStringLiteral("Nächstes Zeugnis drucken ?")});
+        EXPECT_TRUE(result.gedruckt.isEmpty());
+        EXPECT_EQ(run.canvas.pageCount(), 0);
+    }
+}
+
+TEST(PrintRun, CancelAfterTheFirstReportPrintsNoSecond) {
+    Harness run;
+    run.settings.setPrintOption(PrintOption::MarkedOnly, false);
+    run.cancelAfterPages = 1;
+    const PrintRunResult result = run.go(DruckZiel::Drucker);
+    EXPECT_EQ(result.ausgang, Ausgang::Abgebrochen);
+    EXPECT_EQ(result.gedruckt, QList<int>{1});
+    EXPECT_EQ(run.canvas.callsOf(Kind::BeginJob).size(), 1);
+    EXPECT_EQ(run.klasse.Kinder[1].DruckAnzahl, 1);
+    EXPECT_EQ(run.klasse.Kinder[2].DruckAnzahl, 0);
+    // The waits after the cancel are skipped: 2 + 2 + 2 before the first
+    // report's layout, none after it.
+    EXPECT_EQ(run.waiter.totalMilliseconds, 6000);
+}
+
+TEST(PrintRun, ExtraTextAndTestPrintChecksComeFirst) {
+    {
+        Harness run;
+        run.settings.setPrintOption(PrintOption::ExtraText, true);
+        const PrintRunResult result = run.go(DruckZiel::Drucker, {0}, QStringLiteral("  \r\n "));
+        EXPECT_EQ(result.ausgang, Ausgang::OhneZusatztext);
+        ASSERT_EQ(run.messages.size(), 1);
+        EXPECT_EQ(run.messages.first().kind, Message::Kind::Information);
+        EXPECT_EQ(run.messages.first().text,
+                  QStringLiteral("Sie möchten einen zusätzlichen Text unter das Zeugnis "
+                                 "drucken.\rEs steht aber kein Text zur Verfügung. Bitte tragen "
+                                 "Sie den Text \rauf der Registerkarte \"Zusatztext\" ein. "));
+        EXPECT_EQ(run.canvas.pageCount(), 0);
+    }
+    {
+        Harness run;
+        run.klasse.Daten.NeuAngelegt = 1;
+        run.settings.setPrintOption(PrintOption::TestPrint, false);
+        const PrintRunResult result = run.go(DruckZiel::Drucker, {0});
+        EXPECT_EQ(result.ausgang, Ausgang::NachProbedruckWarnung);
+        ASSERT_EQ(run.warnings.size(), 1);
+        EXPECT_EQ(run.warnings.first().text,
+                  QStringLiteral("Es wird dringend empfohlen, mindestens einen Probedruck "
+                                 "anzufertigen !\rBitte markieren Sie dazu das Feld "
+                                 "\"Probedruck\". Dies stellt sicher, \rdass zunächst immer nur "
+                                 "ein Zeugnis gedruckt wird.\r\rBitte wählen Sie jetzt "
+                                 "\"Abbrechen\" !"));
+        EXPECT_EQ(run.klasse.Daten.NeuAngelegt, 1);
+        EXPECT_EQ(run.canvas.pageCount(), 0);
+    }
+    {
+        Harness run;
+        run.klasse.Daten.NeuAngelegt = 1;
+        run.settings.setPrintOption(PrintOption::TestPrint, false);
+        run.ignoreWarning = true;
+        EXPECT_EQ(run.go(DruckZiel::Drucker, {0}).gedruckt, QList<int>{1});
+        EXPECT_EQ(run.klasse.Daten.NeuAngelegt, 0);
+    }
+    {
+        Harness run; // a test print does not warn, and the first run clears NeuAngelegt
+        run.klasse.Daten.NeuAngelegt = 1;
+        EXPECT_EQ(run.go(DruckZiel::Drucker, {0}).gedruckt, QList<int>{1});
+        EXPECT_TRUE(run.warnings.isEmpty());
+        EXPECT_EQ(run.klasse.Daten.NeuAngelegt, 0);
+    }
+}
+
+TEST(PrintRun, AReportThatDoesNotFitIsSkippedAndTheRunGoesOn) {
+    Harness run;
+    run.klasse.Kinder[1].Abschnitte[0].Text = PrintFixture::words(150);
+    run.settings.setPrintOption(PrintOption::MarkedOnly, false);
+    const PrintRunResult result = run.go(DruckZiel::PdfDatei);
+    EXPECT_EQ(result.ausgang, Ausgang::Fertig);
+    EXPECT_EQ(result.verweigert, QList<int>{1});
+    EXPECT_EQ(result.gedruckt, QList<int>{2});
+    ASSERT_EQ(run.messages.size(), 1);
+    EXPECT_EQ(run.messages.first(), CompletePrint::refusal());
+    EXPECT_EQ(run.klasse.Kinder[1].DruckAnzahl, 0);
+    EXPECT_EQ(run.canvas.pageCount(), 1);
+    EXPECT_TRUE(run.progress.statuses.contains(QStringLiteral("Druck wurde abgebrochen...")));
+}
+
+TEST(PrintRun, APrinterThatRefusesTheJobEndsTheRun) {
+    Harness run;
+    run.canvas.failNextBegin(Message::error(QStringLiteral("Der Drucker ist nicht bereit.")));
+    run.settings.setPrintOption(PrintOption::MarkedOnly, false);
+    const PrintRunResult result = run.go(DruckZiel::Drucker);
+    EXPECT_EQ(result.ausgang, Ausgang::Druckerfehler);
+    EXPECT_TRUE(result.gedruckt.isEmpty());
+    ASSERT_EQ(run.messages.size(), 1);
+    EXPECT_EQ(run.messages.first().text, QStringLiteral("Der Drucker ist nicht bereit."));
+    EXPECT_EQ(run.klasse.Kinder[1].DruckAnzahl, 0);
+    EXPECT_EQ(run.canvas.callsOf(Kind::BeginJob).size(), 0);
+}
+
+TEST(PrintRun, ClassListEntriesFindTheirPupils) {
+    TKlasse klasse = PrintFixture::klasse();
+    klasse.Daten.SchuelerAnzahl = 4;
+    klasse.Kinder[3] = klasse.Kinder[1];
+    klasse.Kinder[3].Vorname = QStringLiteral("Annabell");
+    klasse.Kinder[4] = klasse.Kinder[1];
+    klasse.Kinder[4].Nachname = QStringLiteral("Bergmann");
+    klasse.Kinder[3].DruckAnzahl = 2;
+    const NamensFolge folge = NamensFolge::NachnameVorname;
+    EXPECT_EQ(
+        klassenlisteMitZaehlern(klasse, folge),
+        (QStringList{"Albrecht, Jonas", "Berg, Anna", "2 × [Berg, Annabell]", "Bergmann, Anna"}));
+    struct Case {
+        QString entry;
+        int slot;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Berg, Anna"), 1},
+        {QStringLiteral("2 × [Berg, Annabell]"), 3},
+        {QStringLiteral("1 × [Berg, Anna]"), 1},
+        {QStringLiteral("Bergmann, Anna"), 4},
+        {QStringLiteral("12 × [Albrecht, Jonas]"), 2},
+        {QStringLiteral("Albrecht, Jonas (alt)"), 2}, // contains a name
+        {QStringLiteral("Niemand"), 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(schuelerZumEintrag(klasse, c.entry, folge), c.slot) << c.entry.toStdString();
+}
