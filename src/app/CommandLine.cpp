@@ -7,6 +7,7 @@
 // The tools, defined in their own files.
 int runDumpCommand(const QStringList& arguments);
 int runImportJsonCommand(const QStringList& arguments);
+int runExportPdfCommand(const QStringList& arguments);
 
 const std::vector<CliCommand>& cliCommands() {
     static const std::vector<CliCommand> commands = {
@@ -14,6 +15,10 @@ const std::vector<CliCommand>& cliCommands() {
          runDumpCommand},
         {QStringLiteral("--import-json"),
          QStringLiteral("--import-json EIN.json AUS.zkd [--password TEXT]"), runImportJsonCommand},
+        {QStringLiteral("--export-pdf"),
+         QStringLiteral("--export-pdf AUS.pdf [--mode komplett|formular] [--layout DATEI.kpf] "
+                        "[--zusatztext DATEI.txt] [--password TEXT] MAPPE.zkd"),
+         runExportPdfCommand, true},
     };
     return commands;
 }

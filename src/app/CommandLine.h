@@ -18,6 +18,9 @@ struct CliCommand {
     QString name;                                         // "--dump"
     QString usage;                                        // one line for the usage text
     std::function<int(const QStringList& arguments)> run; // arguments after the name
+    // The tool draws (fonts, PDF): it runs under a QGuiApplication on the
+    // offscreen platform instead of a QCoreApplication.
+    bool gui = false;
 };
 
 const std::vector<CliCommand>& cliCommands();

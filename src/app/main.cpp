@@ -10,9 +10,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <memory>
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -27,7 +30,12 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (const CliCommand* command = findCliCommand(arguments.first())) {
-            QCoreApplication app(argc, argv);
+            // A drawing tool needs fonts, but no screen: the offscreen platform.
+            if (command->gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            const std::unique_ptr<QCoreApplication> app =
+                command->gui ? std::make_unique<QGuiApplication>(argc, argv)
+                             : std::make_unique<QCoreApplication>(argc, argv);
             QCoreApplication::setOrganizationName(QStringLiteral("Klassenpilot"));
             QCoreApplication::setApplicationName(QStringLiteral("Klassenpilot"));
             // A new user finds the example documents in the settings directory.

@@ -1,0 +1,234 @@
+// --export-pdf OUT.pdf [--mode komplett|formular] [--layout FILE.kpf]
+//              [--zusatztext FILE.txt] [--password TEXT] FOLDER.zkd
+//
+// Prints every pupil of a class folder, in class-list order, one page each,
+// into one PDF file: with the print settings of Settings.bin in the settings
+// directory (the defaults when there is none), the folder's own form layout
+// and extra-text file unless others are given. Nothing is asked and nothing
+// waits (the pauses of a print run are for printer spoolers); the folder is
+// not changed (its print counters stay as they were).
+#include "app/CommandLine.h"
+#include "core/classfolder/KlasseFile.h"
+#include "core/common/Cp1252.h"
+#include "core/layout/KpfFile.h"
+#include "core/print/PrintRun.h"
+#include "core/settings/SettingsDirectory.h"
+#include "core/settings/SettingsFile.h"
+#include "core/texttools/LocalStrFile.h"
+#include "render/PdfCanvas.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kUsage =
+    QStringLiteral("Aufruf: klassenpilot --export-pdf AUSGABE.pdf [--mode komplett|formular] "
+                   "[--layout DATEI.kpf] [--zusatztext DATEI.txt] [--password TEXT] MAPPE.zkd");
+
+struct Options {
+    QString output;
+    QString folder;
+    std::optional<bool> complete;
+    QString layout;
+    QString zusatztext;
+    std::optional<QString> password;
+};
+
+std::optional<Options> parse(const QStringList& arguments) {
+    Options options;
+    QStringList positional;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool takesValue =
+            argument == QLatin1String("--mode") || argument == QLatin1String("--layout") ||
+            argument == QLatin1String("--zusatztext") || argument == QLatin1String("--password");
+        if (takesValue) {
+            if (i + 1 >= arguments.size()) {
+                cliError(QStringLiteral("Nach %1 fehlt der Wert.").arg(argument));
+                return std::nullopt;
+            }
+            const QString value = arguments.at(++i);
+            if (argument == QLatin1String("--mode")) {
+                if (value == QLatin1String("komplett")) {
+                    options.complete = true;
+                } else if (value == QLatin1String("formular")) {
+                    options.complete = false;
+                } else {
+                    cliError(QStringLiteral("Unbekannter Druckmodus: %1 (komplett oder formular)")
+                                 .arg(value));
+                    return std::nullopt;
+                }
+            } else if (argument == QLatin1String("--layout")) {
+                options.layout = value;
+            } else if (argument == QLatin1String("--zusatztext")) {
+                options.zusatztext = value;
+            } else {
+                options.password = value;
+            }
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            cliError(QStringLiteral("Unbekannte Option: %1").arg(argument));
+            return std::nullopt;
+        } else {
+            positional << argument;
+        }
+    }
+    if (positional.size() != 2) {
+        cliError(kUsage);
+        return std::nullopt;
+    }
+    options.output = positional.at(0);
+    options.folder = positional.at(1);
+    return options;
+}
+
+std::optional<TKlasse> readFolder(const Options& options) {
+    bool asked = false;
+    const KlasseFile::PasswortAbfrage answer = [&](const QString&) {
+        asked = true;
+        return options.password;
+    };
+    const KlasseFile::LeseErgebnis result = KlasseFile::lesen(options.folder, QString(), answer);
+    if (result.status == KlasseFile::Status::Ok)
+        return result.klasse;
+    if (result.status == KlasseFile::Status::Cancelled && asked && !options.password) {
+        cliError(QStringLiteral("Die Datei %1 ist durch ein Passwort geschützt. Bitte mit "
+                                "--password TEXT aufrufen.")
+                     .arg(options.folder));
+    } else if (result.message) {
+        cliError(*result.message);
+    } else {
+        cliError(QStringLiteral("Die Datei %1 wurde nicht gelesen.").arg(options.folder));
+    }
+    return std::nullopt;
+}
+
+// The extra text of a file (Windows-1252), or a message why it cannot be had.
+std::optional<QString> readExtraText(const QString& path) {
+    if (path.isEmpty()) {
+        cliError(QStringLiteral("Es ist keine Zusatztext-Datei angegeben. Bitte mit "
+                                "--zusatztext DATEI.txt aufrufen."));
+        return std::nullopt;
+    }
+    if (!QFileInfo::exists(path)) {
+        cliError(QStringLiteral("Die Zusatztext-Datei %1 existiert nicht.").arg(path));
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cliError(QStringLiteral("Die Zusatztext-Datei %1 kann nicht gelesen werden.").arg(path));
+        return std::nullopt;
+    }
+    return Cp1252::decode(file.readAll());
+}
+
+std::optional<TFormularLayout> readLayout(const Options& options, const KlassenDaten& daten,
+                                          const SettingsRecord& settings) {
+    QString path = options.layout;
+    if (path.isEmpty() && !daten.FormularDatei.isEmpty() && QFileInfo::exists(daten.FormularDatei))
+        path = daten.FormularDatei;
+    if (path.isEmpty()) {
+        cliError(QStringLiteral("Die Zeugnismappe nennt keine vorhandene Formulardatei: es werden "
+                                "die Standardpositionen verwendet."));
+        return TFormularLayout::neu(settings.printFont(PrintFont::Other));
+    }
+    const KpfFile::ReadResult read = KpfFile::read(path);
+    if (!read.layout) {
+        if (read.message)
+            cliError(*read.message);
+        return std::nullopt;
+    }
+    return read.layout;
+}
+
+} // namespace
+
+int runExportPdfCommand(const QStringList& arguments) {
+    const std::optional<Options> options = parse(arguments);
+    if (!options)
+        return 2;
+
+    const QString directory = SettingsDirectory::path();
+    SettingsReadResult settingsRead = SettingsFile::read(directory);
+    for (const Message& message : settingsRead.messages)
+        cliError(message);
+    SettingsRecord settings = settingsRead.record;
+
+    std::optional<TKlasse> klasse = readFolder(*options);
+    if (!klasse)
+        return 2;
+    const KlassenDaten& daten = klasse->Daten;
+
+    const bool complete =
+        options->complete.value_or(settings.printOption(PrintOption::CompletePrint));
+    settings.setPrintOption(PrintOption::CompletePrint, complete);
+    settings.setPrintOption(PrintOption::MarkedOnly, false);
+    settings.setPrintOption(PrintOption::ReleaseEach, false);
+    // A file is no test print on paper: no warning for a new folder.
+    klasse->Daten.NeuAngelegt = 0;
+
+    QString zusatztext;
+    if (complete) {
+        if (!options->zusatztext.isEmpty())
+            settings.setPrintOption(PrintOption::ExtraText, true);
+        if (settings.printOption(PrintOption::ExtraText)) {
+            QString path = options->zusatztext;
+            if (path.isEmpty())
+                path = daten.ZusatztextDatei.isEmpty() ? settings.extraTextFile()
+                                                       : daten.ZusatztextDatei;
+            const std::optional<QString> text = readExtraText(path);
+            if (!text)
+                return 2;
+            zusatztext = *text;
+        }
+    } else {
+        settings.setPrintOption(PrintOption::ExtraText, false);
+        settings.setPrintOption(PrintOption::SealCircle, false);
+    }
+
+    std::optional<TFormularLayout> layout;
+    if (!complete) {
+        layout = readLayout(*options, daten, settings);
+        if (!layout)
+            return 2;
+    } else {
+        layout = TFormularLayout::neu(settings.printFont(PrintFont::Other));
+    }
+
+    const LocalStrFile::ReadResult trennliste = LocalStrFile::read(LocalStrFile::pfad(directory));
+    if (trennliste.message)
+        cliError(*trennliste.message);
+
+    PdfCanvas canvas(options->output);
+    EventLoopWaiter waiter; // never waits: a file needs no pacing
+    PrintRunCallbacks callbacks;
+    callbacks.meldung = [](const Message& message) {
+        cliError(message);
+    };
+    PrintRun run(canvas, DruckZiel::PdfDatei, waiter, nullptr, callbacks);
+    const NamensFolge folge = settings.namensFolge();
+    PrintRunSetup setup{*klasse,
+                        settings,
+                        &trennliste.liste,
+                        daten.ZensurenAbschnitt != 0,
+                        zusatztext,
+                        *layout,
+                        folge,
+                        klassenlisteMitZaehlern(*klasse, folge),
+                        {}};
+    const PrintRunResult result = run.run(setup);
+
+    if (result.ausgang != PrintRunResult::Ausgang::Fertig)
+        return 2;
+    if (result.gedruckt.isEmpty()) {
+        cliError(QStringLiteral("Es wurde kein Zeugnis gedruckt: %1 wurde nicht geschrieben.")
+                     .arg(options->output));
+        return 2;
+    }
+    for (const int slot : result.verweigert) {
+        cliError(
+            QStringLiteral("Das Zeugnis von %1 fehlt in %2.")
+                .arg(anzeigeName(setup.klasse.Kinder.at(size_t(slot)), folge), options->output));
+    }
+    return result.verweigert.isEmpty() ? 0 : 2;
+}
