@@ -1,0 +1,202 @@
+// --export-pdf run as the real program on the example class, the PDF read
+// back with the poppler tools.
+#include "core/layout/FeldCode.h"
+#include "core/layout/KpfFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString err;
+};
+
+Result program(const QString& home, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KLASSENPILOT_HOME"), home);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KP_PROGRAM), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString tool(const QString& name, const QStringList& arguments) {
+    QProcess process;
+    process.start(name, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pages(const QString& pdf) {
+    static const QRegularExpression pattern(QStringLiteral("Pages:\\s+(\\d+)"));
+    const QRegularExpressionMatch match = pattern.match(tool(QStringLiteral("pdfinfo"), {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+struct Word {
+    int page = 0;
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0; // points, y downwards
+};
+
+QList<Word> words(const QString& pdf) {
+    const QString html =
+        tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression pattern(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<Word> result;
+    int page = 0;
+    for (auto it = pattern.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        result.append({page, m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                       m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return result;
+}
+
+double tenths(double points) {
+    return points * 254.0 / 72.0;
+}
+
+const QString kExample = QStringLiteral("Beispiel Klasse 3.zkd");
+
+} // namespace
+
+TEST(ExportPdf, TheExampleClassPrintsOnePagePerPupilInClassListOrder) {
+    QTemporaryDir home;
+    const QString pdf = home.filePath(QStringLiteral("klasse.pdf"));
+    const Result result =
+        program(home.path(), {QStringLiteral("--export-pdf"), pdf, home.filePath(kExample)});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(pages(pdf), 24);
+    const QList<Word> all = words(pdf);
+    // Last name first is the default order: Albrecht, Jonas comes first.
+    const auto onPage = [&](int page, const QString& text) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const Word& w) { return w.page == page && w.text == text; });
+    };
+    EXPECT_TRUE(onPage(1, QStringLiteral("Albrecht")));
+    EXPECT_TRUE(onPage(1, QStringLiteral("Arbeitsverhalten")));
+    EXPECT_TRUE(onPage(1, QStringLiteral("Musterstadt,")));
+    EXPECT_TRUE(onPage(2, QStringLiteral("Arslan")));
+    // The nickname is left out of the official name.
+    EXPECT_FALSE(std::any_of(all.begin(), all.end(), [](const Word& w) {
+        return w.text.contains(QLatin1String("(Alex"));
+    }));
+}
+
+TEST(ExportPdf, FormModePlacesAFieldAtItsXAndBaseLine) {
+    QTemporaryDir home;
+    TFormularLayout layout;
+    layout.setZeilenabstand(44);
+    layout.setLinkerRand(20);
+    layout.setRechterRand(20);
+    for (int code : FeldCode::all()) {
+        TFeldPos off;
+        off.Benutzen = false;
+        layout.setFeld(code, off);
+    }
+    TFeldPos name; // left-aligned, short form: "Jonas Albrecht"
+    name.X = 312;
+    name.Y = 547;
+    layout.setFeld(FeldCode::Name, name);
+    TFeldPos klasse;
+    klasse.X = 1500;
+    klasse.Y = 900;
+    klasse.setAusrichtung(TFeldPos::Ausrichtung::Rechts);
+    klasse.Kurzform = false;
+    layout.setFeld(FeldCode::Klasse, klasse);
+    const QString kpf = home.filePath(QStringLiteral("Formular 1.kpf"));
+    ASSERT_TRUE(KpfFile::write(kpf, layout).written);
+
+    const QString pdf = home.filePath(QStringLiteral("formular.pdf"));
+    const Result result =
+        program(home.path(), {QStringLiteral("--export-pdf"), pdf, QStringLiteral("--mode"),
+                              QStringLiteral("formular"), QStringLiteral("--layout"), kpf,
+                              home.filePath(kExample)});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(pages(pdf), 24);
+    const QList<Word> all = words(pdf);
+    const auto find = [&](const QString& text) {
+        const auto it = std::find_if(all.begin(), all.end(),
+                                     [&](const Word& w) { return w.page == 1 && w.text == text; });
+        EXPECT_NE(it, all.end()) << text.toStdString();
+        return it == all.end() ? Word() : *it;
+    };
+    // The box of a word runs from the ascent above to the descent below the
+    // base line; Liberation Sans (the face of the default "Arial"): ascent
+    // 0.905 em, descent 0.212 em.
+    const auto baseLine = [](const Word& w) {
+        return tenths(w.yMax) - tenths(w.yMax - w.yMin) * 0.212 / (0.905 + 0.212);
+    };
+    const Word jonas = find(QStringLiteral("Jonas"));
+    EXPECT_NEAR(tenths(jonas.xMin), 312, 3.0);
+    EXPECT_NEAR(baseLine(jonas), 547, 3.0);
+    // Right-aligned: the text ends at x.
+    const Word klasseWord = find(QStringLiteral("3a"));
+    EXPECT_NEAR(tenths(klasseWord.xMax), 1500, 3.0);
+    EXPECT_NEAR(baseLine(klasseWord), 900, 3.0);
+    EXPECT_EQ(find(QStringLiteral("Klasse")).page, 1);
+}
+
+TEST(ExportPdf, BadInputIsRefusedInGerman) {
+    QTemporaryDir home;
+    const QString pdf = home.filePath(QStringLiteral("x.pdf"));
+    const QString folder = home.filePath(kExample);
+    struct Case {
+        QStringList arguments;
+        QString message;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--export-pdf"), pdf}, QStringLiteral("Aufruf:")},
+        {{QStringLiteral("--export-pdf"), pdf, QStringLiteral("--mode"), QStringLiteral("bunt"),
+          folder},
+         QStringLiteral("Unbekannter Druckmodus")},
+        {{QStringLiteral("--export-pdf"), pdf, home.filePath(QStringLiteral("fehlt.zkd"))},
+         QStringLiteral("existiert nicht")},
+        {{QStringLiteral("--export-pdf"), pdf, QStringLiteral("--zusatztext"),
+          home.filePath(QStringLiteral("fehlt.txt")), folder},
+         QStringLiteral("Die Zusatztext-Datei")},
+        {{QStringLiteral("--export-pdf"), pdf, QStringLiteral("--mode"), QStringLiteral("formular"),
+          QStringLiteral("--layout"), folder, folder},
+         QStringLiteral("keine Formulardatei")},
+    };
+    for (const Case& c : cases) {
+        const Result result = program(home.path(), c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+}
+
+TEST(ExportPdf, TheExtraTextFileIsPrintedUnderEveryReport) {
+    QTemporaryDir home;
+    const QString text = home.filePath(QStringLiteral("Zusatz.txt"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Dieses Zeugnis wurde mit Sorgfalt erstellt.\r\nBitte aufbewahren.\r\n");
+    file.close();
+    const QString pdf = home.filePath(QStringLiteral("klasse.pdf"));
+    const Result result =
+        program(home.path(), {QStringLiteral("--export-pdf"), pdf, QStringLiteral("--zusatztext"),
+                              text, home.filePath(kExample)});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QList<Word> all = words(pdf);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [](const Word& w) { return w.text == QLatin1String("aufbewahren."); }),
+              24);
+}
