@@ -2,30 +2,26 @@
 // back with the poppler tools.
 #include "core/layout/FeldCode.h"
 #include "core/layout/KpfFile.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
 
+// The program's run, as far as these tests look at it.
 struct Result {
     int exitCode = -1;
     QString err;
 };
 
 Result program(const QString& home, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("KLASSENPILOT_HOME"), home);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KP_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    const Lauf lauf = starte(home, arguments);
+    return {lauf.exitCode, lauf.err};
 }
 
 QString tool(const QString& name, const QStringList& arguments) {
