@@ -2,9 +2,9 @@
 // headless tool (see CommandLine.h) or a class folder to open in the window.
 #include "app/CommandLine.h"
 #include "core/classfolder/ExampleClass.h"
+#include "core/common/Waiter.h"
 #include "core/settings/SettingsDirectory.h"
 #include "core/textblocks/ExampleLibrary.h"
-#include "core/common/Waiter.h"
 #include "ui/shell/QtPrompter.h"
 #include "ui/shell/TForm1.h"
 
@@ -17,7 +17,29 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Without a desktop session (a terminal over ssh, a cron job) XDG_RUNTIME_DIR
+// is unset and Qt warns about it on every run. Give it the private folder Qt
+// would use anyway, so the tools' stderr carries only our own messages.
+void ensureRuntimeDirectory() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray path = "/tmp/runtime-" + QByteArray::number(uint(getuid()));
+    mkdir(path.constData(), 0700);
+    struct stat info {};
+    if (stat(path.constData(), &info) == 0 && info.st_uid == getuid() &&
+        (info.st_mode & 0777) == 0700)
+        qputenv("XDG_RUNTIME_DIR", path);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    ensureRuntimeDirectory();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
