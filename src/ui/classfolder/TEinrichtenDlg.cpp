@@ -84,6 +84,16 @@ TEinrichtenDlg::TEinrichtenDlg(Prompter& prompter, QWidget* parent)
     seiteAllgemein();
     seiteKlassenliste();
     seiteFaecher();
+    // A page opened goes on with its first field, so the keyboard never has
+    // to look for it.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int seite) {
+        if (seite == kSeiteKlassenliste)
+            StringGrid1->setFocus(Qt::OtherFocusReason);
+        else if (seite == kSeiteFaecher)
+            FachEdit[0]->setFocus(Qt::OtherFocusReason);
+        else
+            Edit[0]->setFocus(Qt::OtherFocusReason);
+    });
 
     Button4 = knopf(this, "Button4", QStringLiteral("&Übernehmen"));
     Button5 = knopf(this, "Button5", QStringLiteral("&Abbrechen"));
@@ -385,12 +395,15 @@ void TEinrichtenDlg::FormShow() {
     switch (m_startSeite) {
     case 2:
         seiteZeigen(EinrichtenSeite::Klassenliste);
+        StringGrid1->setFocus(Qt::OtherFocusReason);
         break;
     case 3:
         seiteZeigen(EinrichtenSeite::Faecher);
+        FachEdit[0]->setFocus(Qt::OtherFocusReason);
         break;
     default:
         seiteZeigen(EinrichtenSeite::Allgemein);
+        Edit[0]->setFocus(Qt::OtherFocusReason);
         break;
     }
 }
@@ -684,8 +697,13 @@ void TEinrichtenDlg::Button2Click() {
     QList<Message> meldungen;
     {
         Sanduhr sanduhr;
-        meldungen = VorlageUebernahme::uebernehmen(
-            m_klasse, pfad, [this](const QString& zeile) { return m_prompter.password(zeile); });
+        meldungen = VorlageUebernahme::uebernehmen(m_klasse, pfad, [this](const QString& zeile) {
+            // The password is typed with the ordinary pointer.
+            QGuiApplication::restoreOverrideCursor();
+            const std::optional<QString> eingabe = m_prompter.password(zeile);
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            return eingabe;
+        });
     }
     for (const Message& meldung : meldungen)
         m_prompter.show(meldung);

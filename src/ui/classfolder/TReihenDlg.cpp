@@ -158,6 +158,7 @@ void TReihenDlg::setDaten(const TKlasse& klasse, bool faecherSichtbar,
     PageControl1->setTabVisible(1, faecherSichtbar);
     listenFuellen();
     ListBox1->setCurrentRow(0);
+    ListBox1->setFocus(Qt::OtherFocusReason);
     knoepfeSetzen();
 }
 

@@ -3,6 +3,7 @@
 #include "core/classfolder/KlasseFile.h"
 #include "core/layout/FeldCode.h"
 #include "core/layout/KpfFile.h"
+#include "core/settings/PasswordHash.h"
 #include "ui/classfolder/FilterMemo.h"
 #include "ui/classfolder/KlassenGrid.h"
 #include "ui/classfolder/TFachVarDlg.h"
@@ -676,4 +677,44 @@ TEST_F(ReihenfolgeDlgTest, CourseAndVariantDialogsGiveBackOnlyWhenAccepted) {
     EXPECT_EQ(daten.TitelWahlfrei, QStringLiteral("AGs"));
     EXPECT_EQ(daten.VariableFaecher[0][1].Name, QStringLiteral("Französisch"));
     EXPECT_EQ(daten.VariableFaecher[0][2], TVariablesFach());
+}
+
+TEST_F(EinrichtenDlgTest, EveryPageOpensOnItsFirstField) {
+    TKlasse k = mappe(2);
+    k.Daten.Ueberschrift[1] = QStringLiteral("Zensuren");
+    TEinrichtenDlg& d = oeffnen(k, 2);
+    EXPECT_EQ(QApplication::focusWidget(), d.StringGrid1);
+    d.PageControl1->setCurrentWidget(d.TabSheet3);
+    EXPECT_EQ(QApplication::focusWidget(), d.FachEdit[0]);
+    d.PageControl1->setCurrentWidget(d.TabSheet1);
+    EXPECT_EQ(QApplication::focusWidget(), d.Edit[0]);
+    // A teacher going on from the headings to the class list types right away.
+    d.PageControl1->setCurrentWidget(d.TabSheet2);
+    d.StringGrid1->setAktuelleZelle({2, 1});
+    tippe(QStringLiteral("Lea"));
+    enter();
+    EXPECT_EQ(zelleText(2, 1), QStringLiteral("Lea"));
+}
+
+TEST_F(EinrichtenDlgTest, ProtectedTemplateAsksForItsPassword) {
+    const QString alt = m_dir.filePath(QStringLiteral("geschuetzt.zkd"));
+    KlasseFile::SchreibOptionen optionen;
+    optionen.passwort = PasswordHash::of(QStringLiteral("Rotkehlchen"));
+    ASSERT_EQ(KlasseFile::schreiben(mappe(3), alt, optionen).status, KlasseFile::Status::Ok);
+    TKlasse neu;
+    neu.reset();
+    TEinrichtenDlg& d = oeffnen(neu, 1, true);
+    m_prompter.openFileAnswer(alt)
+        .passwordAnswer(
+            QStringLiteral("falsch"),
+            QStringLiteral("Die Datei geschuetzt.zkd ist durch ein Passwort geschützt! "))
+        .answer(Prompter::Answer::Ok, QStringLiteral("Passwort falsche !"));
+    d.Button2->click();
+    EXPECT_TRUE(d.Edit[2]->text().isEmpty()); // nothing read
+    EXPECT_EQ(m_prompter.shown().last().kind, Message::Kind::Warning);
+    m_prompter.openFileAnswer(alt).passwordAnswer(QStringLiteral("Rotkehlchen"));
+    d.Button2->click();
+    EXPECT_EQ(d.Edit[2]->text(), QStringLiteral("Lernentwicklung"));
+    EXPECT_EQ(zelleText(2, 3), QStringLiteral("Kind3"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
