@@ -475,7 +475,9 @@ void TEinrichtenDlg::zensurenRegel() {
     }
     const bool gesetzt = Einrichten::zensurenAbschnitt(aktiv, ueberschriften);
     m_klasse.Daten.ZensurenAbschnitt = gesetzt ? 1 : 0;
+    // Hidden and disabled: Ctrl+Tab passes over disabled pages only.
     PageControl1->setTabVisible(kSeiteFaecher, gesetzt);
+    PageControl1->setTabEnabled(kSeiteFaecher, gesetzt);
 }
 
 void TEinrichtenDlg::seiteZeigen(EinrichtenSeite seite) {

@@ -155,7 +155,9 @@ void TReihenDlg::setDaten(const TKlasse& klasse, bool faecherSichtbar,
         layout = std::move(gelesen.layout);
     }
     m_arbeit = std::make_unique<ReihenfolgeBearbeitung>(klasse, folge, std::move(layout));
+    // Hidden and disabled: Ctrl+Tab passes over disabled pages only.
     PageControl1->setTabVisible(1, faecherSichtbar);
+    PageControl1->setTabEnabled(1, faecherSichtbar);
     listenFuellen();
     ListBox1->setCurrentRow(0);
     ListBox1->setFocus(Qt::OtherFocusReason);

@@ -115,6 +115,7 @@ TEST_F(EinrichtenDlgTest, ShowsTheFolderOnItsPages) {
     k.Daten.ZensurenAlsText = 0;
     k.Daten.AbkuerzungenAusschreiben = 1;
     k.Daten.Faecher[4] = {1, QStringLiteral("Sport")};
+    k.Daten.Ueberschrift[2] = QStringLiteral("Zensuren");
     TEinrichtenDlg& d = oeffnen(k, 2);
     EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet2);
     EXPECT_EQ(d.Edit[3]->text(), QStringLiteral("nicht aktiv"));
@@ -128,7 +129,7 @@ TEST_F(EinrichtenDlgTest, ShowsTheFolderOnItsPages) {
     EXPECT_TRUE(d.CB_Ausschreiben->isChecked());
     EXPECT_EQ(d.FachEdit[4]->text(), QStringLiteral("Sport"));
     EXPECT_TRUE(d.FachCB[4]->isChecked());
-    EXPECT_FALSE(d.PageControl1->isTabVisible(2));
+    EXPECT_TRUE(d.PageControl1->isTabVisible(2));
     EXPECT_EQ(d.SpinEdit1->value(), 3);
     EXPECT_EQ(zelleText(1, 1), QStringLiteral("w"));
     EXPECT_EQ(zelleText(1, 2), QStringLiteral("m"));
@@ -688,6 +689,12 @@ TEST_F(EinrichtenDlgTest, EveryPageOpensOnItsFirstField) {
     EXPECT_EQ(QApplication::focusWidget(), d.FachEdit[0]);
     d.PageControl1->setCurrentWidget(d.TabSheet1);
     EXPECT_EQ(QApplication::focusWidget(), d.Edit[0]);
+    // Ctrl+Tab walks the pages shown and never the hidden subject page.
+    d.CheckBox[1]->setChecked(false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet1);
     // A teacher going on from the headings to the class list types right away.
     d.PageControl1->setCurrentWidget(d.TabSheet2);
     d.StringGrid1->setAktuelleZelle({2, 1});
