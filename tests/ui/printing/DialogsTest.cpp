@@ -1,0 +1,157 @@
+// The three dialogs of the designer on their own: free fields, correction
+// and autoformat.
+
+#include "ui/printing/PrintWindowFixture.h"
+
+#include "core/layout/FeldCode.h"
+#include "render/SchriftConversion.h"
+#include "ui/printing/TAutoZensurenDlg.h"
+#include "ui/printing/TFreieFelderDlg.h"
+#include "ui/printing/TKorrekturDlg.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+TFormularLayout layout() {
+    return TFormularLayout::neu(TSchriftMem::make(QStringLiteral("Arial"), 10));
+}
+
+} // namespace
+
+class DialogsTest : public PrintWindowFixture {};
+
+TEST_F(DialogsTest, FreeFieldSlashBecomesALineAndEmptyTextIsOutOfUse) {
+    FreieFelderEingabe::Felder felder = FreieFelderEingabe::ausLayout(layout());
+    felder[1].text = QStringLiteral("Bemerkung");
+    felder[1].benutzen = true;
+    const TSchriftMem sonstige = TSchriftMem::make(QStringLiteral("Liberation Serif"), 12);
+    TFreieFelderDlg dialog(felder, sonstige, m_prompter, {});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Freien Text und Linien verwenden"));
+    EXPECT_EQ(dialog.CheckBox1k[0]->objectName(), QStringLiteral("CheckBox11"));
+
+    QTest::keyClicks(dialog.Edit[0], QStringLiteral("/"));
+    EXPECT_EQ(dialog.Edit[0]->text(), QStringLiteral("/Linie/"));
+    EXPECT_FALSE(dialog.SpeedButton[0]->isEnabled());
+    EXPECT_TRUE(dialog.CheckBox[0]->isChecked());
+
+    // Clearing a text takes the field out of use; one character puts it back.
+    dialog.Edit[1]->selectAll();
+    QTest::keyClick(dialog.Edit[1], Qt::Key_Delete);
+    EXPECT_FALSE(dialog.CheckBox[1]->isChecked());
+    QTest::keyClicks(dialog.Edit[1], QStringLiteral("x"));
+    EXPECT_TRUE(dialog.CheckBox[1]->isChecked());
+
+    // 'Schrift wie "Sonstige Schrift"' gives the text box that font, either way.
+    QTest::mouseClick(dialog.CheckBox1k[1], Qt::LeftButton);
+    EXPECT_EQ(dialog.schrift(1), sonstige);
+    EXPECT_EQ(dialog.Edit[1]->font().family(), SchriftConversion::toQFont(sonstige).family());
+
+    // Enter moves on, the last box wraps to the first.
+    dialog.Edit[7]->setFocus();
+    QTest::keyClick(dialog.Edit[7], Qt::Key_Return);
+    EXPECT_TRUE(dialog.Edit[0]->hasFocus() || QApplication::focusWidget() == nullptr);
+
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const auto result = dialog.felder();
+    EXPECT_EQ(result[0].text, QStringLiteral("/Linie/"));
+    EXPECT_TRUE(result[1].wieSonstigeSchrift);
+}
+
+TEST_F(DialogsTest, FreeFieldFontButtonAndUnstorableText) {
+    FreieFelderEingabe::Felder felder = FreieFelderEingabe::ausLayout(layout());
+    TFreieFelderDlg dialog(felder, TSchriftMem::make(QStringLiteral("Arial"), 10), m_prompter, {});
+    QFont chosen(QStringLiteral("Liberation Sans"));
+    chosen.setPointSize(16);
+    chosen.setBold(true);
+    m_prompter.fontAnswer(chosen).colourAnswer(std::nullopt);
+    QTest::mouseClick(dialog.SpeedButton[2], Qt::LeftButton);
+    EXPECT_EQ(dialog.schrift(2).size, 16);
+    EXPECT_TRUE(dialog.schrift(2).bold);
+    // The validator refuses what Windows-1252 cannot store.
+    QTest::keyClicks(dialog.Edit[2], QStringLiteral("ok"));
+    QKeyEvent tick(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("✓"));
+    QApplication::sendEvent(dialog.Edit[2], &tick);
+    QTest::keyClicks(dialog.Edit[2], QStringLiteral("<!"));
+    EXPECT_EQ(dialog.Edit[2]->text(), QStringLiteral("ok!"));
+}
+
+TEST_F(DialogsTest, FreeFieldsCancelledInTheWindowChangeNothing) {
+    SettingsRecord s = settings();
+    s.setPrintOption(PrintOption::CompletePrint, false);
+    TFormularPrinter& w = open(klasse(), s);
+    const TFormularLayout before = w.layout();
+    whenModal<TFreieFelderDlg>([](TFreieFelderDlg& dialog) {
+        QTest::keyClicks(dialog.Edit[0], QStringLiteral("Text"));
+        QTest::mouseClick(dialog.CheckBox1k[0], Qt::LeftButton);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    });
+    QTest::mouseClick(w.B_FreieFelder, Qt::LeftButton);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(w.layout().freiesFeld(n), before.freiesFeld(n));
+    EXPECT_FALSE(w.layoutGeaendert());
+}
+
+TEST_F(DialogsTest, CorrectionDialogNormalisesTheDistanceAndCancelKeepsTheCopy) {
+    TFormularLayout l = layout();
+    TFeldPos name = l.feld(FeldCode::Name);
+    name.Markiert = true;
+    name.X = 1000;
+    l.setFeld(FeldCode::Name, name);
+    {
+        TKorrekturDlg dialog(l, {});
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korrektur aller Felder"));
+        EXPECT_TRUE(dialog.RB_Oben->isChecked());
+        dialog.Edit1->setText(QStringLiteral("2.5 mm"));
+        dialog.RB_Links->setChecked(true);
+        QTest::mouseClick(dialog.B_Verschieben, Qt::LeftButton);
+        EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("2,50"));
+        EXPECT_EQ(dialog.layout().feld(FeldCode::Name).X, 975);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    {
+        TKorrekturDlg dialog(l, {});
+        dialog.Edit1->setText(QStringLiteral("9"));
+        QTest::mouseClick(dialog.B_Abbrechen, Qt::LeftButton);
+        EXPECT_EQ(dialog.layout(), l);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(DialogsTest, AutoformatShowsTheCornerFieldsAndTheirAlignment) {
+    TFormularLayout l = layout();
+    for (int n = 1; n <= 20; ++n) {
+        TFeldPos pos = l.feld(FeldCode::fachzensur(n));
+        pos.Benutzen = n == 3 || n == 14 || n == 17;
+        pos.X = 100 * n;
+        pos.Y = 10 * n;
+        pos.setAusrichtung(n == 3 ? TFeldPos::Ausrichtung::Rechts : TFeldPos::Ausrichtung::Links);
+        l.setFeld(FeldCode::fachzensur(n), pos);
+    }
+    TAutoZensurenDlg dialog(l, QStringLiteral("Kunst"), QStringLiteral("Musik"), m_prompter, {});
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("0.30"));
+    EXPECT_EQ(dialog.Edit3->text(), QStringLiteral("17.00"));
+    EXPECT_EQ(dialog.Edit4->text(), QStringLiteral("1.70"));
+    EXPECT_TRUE(dialog.RB_right->isChecked());
+    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Fach: Kunst"));
+    EXPECT_EQ(dialog.Label5->text(), QStringLiteral("Fach: Musik"));
+    dialog.Edit1->setText(QStringLiteral("2,5cm"));
+    dialog.Edit2->setText(QStringLiteral("10"));
+    dialog.Edit4->setText(QStringLiteral("12"));
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // Two right fields, step (1200 − 1000) / 1.
+    EXPECT_EQ(dialog.layout().feld(FeldCode::fachzensur(17)).Y, 1200);
+    EXPECT_EQ(dialog.layout().feld(FeldCode::fachzensur(3)).X, 250);
+    EXPECT_TRUE(dialog.layout().feld(FeldCode::fachzensur(3)).Rechts);
+}

@@ -1,0 +1,231 @@
+// The print tab of the print window: the run with its locked controls,
+// status line, release question, pacing and cancel; PDF files; the exposé;
+// the printer set-up; the class list with its counters.
+
+#include "ui/printing/PrintWindowFixture.h"
+
+#include "render/PdfCanvas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using A = Prompter::Answer;
+
+int jobs(const RecordingCanvas& canvas) {
+    return int(canvas.callsOf(CanvasCall::Kind::BeginJob).size());
+}
+
+} // namespace
+
+class PrintRunWindowTest : public PrintWindowFixture {};
+
+TEST_F(PrintRunWindowTest, CancellingAfterTheFirstReportPrintsNoSecond) {
+    TFormularPrinter& w = open();
+    ASSERT_TRUE(w.RB_Alle->isChecked());
+    ASSERT_TRUE(w.B_Drucken->isEnabled());
+    int waitsAfterCancel = -1;
+    QString statusWhileRunning;
+    bool lockedWhileRunning = false;
+    m_waiter.hook = [&](int) {
+        if (waitsAfterCancel >= 0) {
+            ++waitsAfterCancel;
+            return;
+        }
+        if (w.StatusZeile->text() == QStringLiteral("Warte auf o.k. vom Drucker...")) {
+            lockedWhileRunning = w.B_Abbrechen->isVisible() && !w.B_Drucken->isVisible() &&
+                                 !w.KlassenListe->isEnabled() && !w.B_Schliessen->isEnabled() &&
+                                 !w.seiteSichtbar(TFormularPrinter::Grundeinstellungen);
+            QTest::mouseClick(w.B_Abbrechen, Qt::LeftButton);
+            statusWhileRunning = w.StatusZeile->text();
+            waitsAfterCancel = 0;
+        }
+    };
+    w.show();
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 1);
+    EXPECT_TRUE(lockedWhileRunning);
+    EXPECT_EQ(statusWhileRunning, QStringLiteral("Druck abgebrochen! Bitte warten..."));
+    // Waits after the cancel are skipped.
+    EXPECT_EQ(waitsAfterCancel, 0);
+    // Only the first pupil of the list (Adler) was printed and counted.
+    EXPECT_EQ(w.klasse().Kinder[2].DruckAnzahl, 1);
+    EXPECT_EQ(w.klasse().Kinder[1].DruckAnzahl, 0);
+    EXPECT_EQ(w.klasse().Kinder[3].DruckAnzahl, 0);
+    // The window is idle again, with the counter in the class list.
+    EXPECT_FALSE(w.B_Drucken->isHidden());
+    EXPECT_TRUE(w.B_Abbrechen->isHidden());
+    EXPECT_TRUE(w.B_Schliessen->isEnabled());
+    EXPECT_TRUE(w.seiteSichtbar(TFormularPrinter::Grundeinstellungen));
+    EXPECT_EQ(w.KlassenListe->item(0)->text(), QStringLiteral("1 × [Adler, Anna]"));
+    EXPECT_TRUE(w.StatusZeile->text().isEmpty());
+}
+
+TEST_F(PrintRunWindowTest, AFullRunPacesEveryReportAndCountsIt) {
+    TFormularPrinter& w = open();
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 3);
+    EXPECT_EQ(m_drucker.printer.calls().first().text, QStringLiteral("Zeugnisse drucken..."));
+    // Complete print: 2 + 2 + 2 before, 2 + 2 + 7 after each report.
+    EXPECT_EQ(m_waiter.waits.size(), 3 * 6);
+    int total = 0;
+    for (int ms : m_waiter.waits)
+        total += ms;
+    EXPECT_EQ(total, 3 * 17000);
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(w.klasse().Kinder[size_t(slot)].DruckAnzahl, 1);
+    EXPECT_EQ(w.KlassenListe->item(2)->text(), QStringLiteral("1 × [Cordes, Carla]"));
+
+    // "Rücksetzen" sets every counter back to 0.
+    w.KlassenListe->actions().first()->trigger();
+    EXPECT_EQ(w.klasse().Kinder[1].DruckAnzahl, 0);
+    EXPECT_EQ(w.KlassenListe->item(2)->text(), QStringLiteral("Cordes, Carla"));
+}
+
+TEST_F(PrintRunWindowTest, ReleaseQuestionWithJaAbbrechenAlle) {
+    SettingsRecord s = settings();
+    s.setPrintOption(PrintOption::ReleaseEach, true);
+    s.setPrintOption(PrintOption::MarkedOnly, true);
+    TFormularPrinter& w = open(klasse(), s);
+    EXPECT_FALSE(w.B_Drucken->isEnabled()); // nothing marked yet
+    for (int row = 0; row < 3; ++row)
+        w.KlassenListe->item(row)->setSelected(true);
+    ASSERT_TRUE(w.B_Drucken->isEnabled());
+    m_prompter.answer(A::Yes, QStringLiteral("Anna Adler"));
+    m_prompter.answer(A::All, QStringLiteral("Jonas Berg"));
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 3);
+    const auto& asked = m_prompter.shown();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked.at(0).text, QStringLiteral("Soll das Zeugnis von\r\rAnna Adler\r\rjetzt "
+                                               "gedruckt werden ?"));
+    EXPECT_EQ(asked.at(0).buttons,
+              Prompter::Button::Yes | Prompter::Button::Cancel | Prompter::Button::All);
+
+    // Abbrechen stops before anything is printed.
+    m_drucker.printer.clear();
+    for (int row = 0; row < 3; ++row)
+        w.KlassenListe->item(row)->setSelected(true);
+    m_prompter.answer(A::Cancel, QStringLiteral("Anna Adler"));
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 0);
+}
+
+TEST_F(PrintRunWindowTest, TestPrintAllowsOneMarkAndNewFolderWarns) {
+    TKlasse k = klasse();
+    k.Daten.NeuAngelegt = 1;
+    SettingsRecord s = settings();
+    s.setPrintOption(PrintOption::TestPrint, true);
+    TFormularPrinter& w = open(k, s);
+    EXPECT_TRUE(w.RB_Markierte->isChecked());
+    EXPECT_FALSE(w.RB_Alle->isEnabled());
+    w.KlassenListe->item(0)->setSelected(true);
+    w.KlassenListe->item(1)->setSelected(true);
+    EXPECT_EQ(w.KlassenListe->selectedItems().size(), 1);
+
+    // Without the test print a new folder gets the warning; only Ignorieren prints.
+    QTest::mouseClick(w.CB_Probedruck, Qt::LeftButton);
+    ASSERT_FALSE(w.CB_Probedruck->isChecked());
+    ASSERT_TRUE(w.B_Drucken->isEnabled()) << w.KlassenListe->selectedItems().size();
+    m_prompter.answer(A::Cancel, QStringLiteral("mindestens einen Probedruck"));
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 0);
+    EXPECT_EQ(m_prompter.shown().last().buttons,
+              Prompter::Button::Cancel | Prompter::Button::Ignore);
+    m_prompter.answer(A::Ignore, QStringLiteral("mindestens einen Probedruck"));
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 1);
+    EXPECT_EQ(w.klasse().Daten.NeuAngelegt, 0);
+}
+
+TEST_F(PrintRunWindowTest, EmptyExtraTextStopsAndShowsItsTab) {
+    SettingsRecord s = settings();
+    s.setPrintOption(PrintOption::ExtraText, true);
+    TFormularPrinter& w = open(klasse(), s);
+    ASSERT_TRUE(w.seiteSichtbar(TFormularPrinter::Zusatztext));
+    m_prompter.answer(A::Ok, QStringLiteral("Es steht aber kein Text zur Verfügung"));
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 0);
+    EXPECT_EQ(w.PageControl1->currentIndex(), int(TFormularPrinter::Zusatztext));
+}
+
+TEST_F(PrintRunWindowTest, PdfFileGetsEveryReportWithoutPacing) {
+    TFormularPrinter& w = open();
+    const QString file = path(QStringLiteral("Zeugnisse 3b.pdf"));
+    m_prompter.saveFileAnswer(file);
+    QTest::mouseClick(w.B_Pdf, Qt::LeftButton);
+    const auto& request = m_prompter.shown().last().request;
+    EXPECT_EQ(request.filter, QStringLiteral("PDF-Datei|*.pdf|Alle|*.*"));
+    EXPECT_EQ(request.proposedName, QStringLiteral("Zeugnisse 3b.pdf"));
+    EXPECT_EQ(m_drucker.pdfPaths, QStringList{file});
+    EXPECT_EQ(jobs(m_drucker.pdfFile), 1);
+    EXPECT_EQ(m_drucker.pdfFile.pageCount(), 3);
+    EXPECT_EQ(jobs(m_drucker.printer), 0);
+    EXPECT_TRUE(m_waiter.waits.isEmpty());
+    EXPECT_EQ(w.klasse().Kinder[3].DruckAnzahl, 1);
+}
+
+TEST_F(PrintRunWindowTest, PdfFileIsWrittenForReal) {
+    m_drucker.realPdf = [](const QString& p) {
+        return std::make_unique<PdfCanvas>(p);
+    };
+    TFormularPrinter& w = open();
+    const QString file = path(QStringLiteral("echt.pdf"));
+    m_prompter.saveFileAnswer(file);
+    QTest::mouseClick(w.B_Pdf, Qt::LeftButton);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 3);
+}
+
+TEST_F(PrintRunWindowTest, ExposeAfterThePrintDialog) {
+    TFormularPrinter& w = open();
+    m_drucker.printDialogAnswer = false;
+    QTest::mouseClick(w.B_Expose, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 0);
+    m_drucker.printDialogAnswer = true;
+    QTest::mouseClick(w.B_Expose, Qt::LeftButton);
+    ASSERT_EQ(jobs(m_drucker.printer), 1);
+    EXPECT_EQ(m_drucker.printer.calls().first().text, QStringLiteral("Druck-Expose drucken..."));
+    EXPECT_TRUE(m_drucker.printer.findText(QStringLiteral("Druck-Exposé")));
+}
+
+TEST_F(PrintRunWindowTest, PrinterSetUpComesAgainUntilThePaperIsA4) {
+    TFormularPrinter& w = open();
+    const QRect letterLike(40, 40, 2080, 2640);
+    const QRect a4(42, 42, 2016, 2886);
+    m_drucker.setupAreas = {letterLike, a4};
+    m_prompter.answer(A::Ok, QStringLiteral("Papiergröße Din A4 Hochformat"));
+    QTest::mouseClick(w.B_Drucker, Qt::LeftButton);
+    EXPECT_EQ(m_drucker.setups, 2);
+    EXPECT_EQ(m_drucker.printer.printableArea(), a4);
+
+    // Cancelled after a too small paper: the paper chosen before stays.
+    m_drucker.setupAreas = {letterLike};
+    m_prompter.answer(A::Ok, QStringLiteral("Papiergröße Din A4 Hochformat"));
+    QTest::mouseClick(w.B_Drucker, Qt::LeftButton);
+    EXPECT_EQ(m_drucker.printer.printableArea(), a4);
+    EXPECT_EQ(w.LabelDrucker->text(), QStringLiteral("Drucker: Testdrucker"));
+}
+
+TEST_F(PrintRunWindowTest, RefusingPrinterIsReportedAndNothingCounted) {
+    TFormularPrinter& w = open();
+    m_drucker.printer.failNextBegin(
+        Message::error(QStringLiteral("Es ist kein Drucker eingerichtet.")));
+    m_prompter.answer(A::Ok, QStringLiteral("kein Drucker"));
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(w.klasse().Kinder[size_t(slot)].DruckAnzahl, 0);
+    EXPECT_FALSE(w.B_Drucken->isHidden());
+}
