@@ -63,6 +63,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     createStatusBar();
     createPopupMenus();
     connectEditing();
+    connectDrucken();
     applyWindowFonts();
     connectEinrichten();
 
@@ -267,7 +268,6 @@ void TForm1::createMenus() {
 
     // Commands whose windows come with later parts of the program.
     for (QObject* later : std::initializer_list<QObject*>{Sicherheitskopieverwenden2,
-                                                          M_Zeugnisdrucken,
                                                           M_Undo,
                                                           M_Redo,
                                                           M_ErSieName,
@@ -361,8 +361,8 @@ void TForm1::createSpeedButtons() {
     connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::Hilfethemen1Click);
 
     for (QObject* later : std::initializer_list<QObject*>{
-             SpeedButton9, SB_Undo, SB_Redo, SpeedButton5, SB_ScriptEditor, SB_CheckWortsatz,
-             SB_CheckOut, SB_DiskBackup})
+             SB_Undo, SB_Redo, SpeedButton5, SB_ScriptEditor, SB_CheckWortsatz, SB_CheckOut,
+             SB_DiskBackup})
         markNotYetBuilt(later);
 }
 

@@ -14,6 +14,7 @@
 //   ui/classfolder/TForm1Pages.cpp the section, grades and courses pages
 //   ui/classfolder/TForm1Einrichten.cpp the basic-settings dialog for a new
 //                                  and for the open folder
+//   ui/printing/TForm1Drucken.cpp  the print command ("&Drucken...", F4)
 //
 // Where later commands plug in:
 // - Text-block lists and commands (ListBox1, ListBox3, ListBox4, MemoX, BitBtn3,
@@ -47,8 +48,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class Druckerzugang;
 class GradeField;
 class Prompter;
 class QAbstractButton;
@@ -89,6 +92,9 @@ public:
         bool runDesktopTools = true;
         // The program's own key-value store (password copies); null: the real one.
         QSettings* store = nullptr;
+        // Printers and PDF files of the print window; null: the platform's
+        // printers (kept for the whole run, so a printer chosen once stays).
+        Druckerzugang* drucker = nullptr;
     };
 
     explicit TForm1(const Environment& environment, QWidget* parent = nullptr);
@@ -196,6 +202,11 @@ public:
     void Hilfethemen1Click();
     void Hilfeverwenden1Click();
     void Info1Click();
+
+    // --- Print window (ui/printing/TForm1Drucken.cpp) ---
+    // "&Drucken..." (F4): the print window on copies of folder, settings and
+    // hyphenation list; its folder and settings come back, the folder is saved.
+    void M_ZeugnisdruckenClick();
 
     // The text-block lists as the library holds them (no commands yet).
     void refillBlockLists();
@@ -454,6 +465,10 @@ private:
     QColor m_savedMemoXColor;
 
     QSet<QObject*> m_notYetBuilt;
+    // ui/printing/TForm1Drucken.cpp
+    void connectDrucken();
+    Druckerzugang& druckerzugang();
+    std::shared_ptr<Druckerzugang> m_eigeneDrucker; // shared_ptr: deleted where it was made
     QGridLayout* m_grid = nullptr;
     QWidget* m_rightTop = nullptr;
     QWidget* m_rightBottom = nullptr;

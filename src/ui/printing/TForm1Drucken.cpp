@@ -1,0 +1,62 @@
+// The main window's print command: "&Drucken..." (F4, M_Zeugnisdrucken,
+// SpeedButton9) opens the print window on copies of the folder, the
+// settings and the hyphenation list. The window hands folder and settings
+// back (the print counters raised, place, date and print settings stored),
+// and the folder is saved.
+
+#include "ui/shell/TForm1.h"
+
+#include "core/settings/SettingsDirectory.h"
+#include "ui/printing/QtDruckerzugang.h"
+#include "ui/printing/TFormularPrinter.h"
+#include "ui/shell/HelpWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QToolButton>
+
+void TForm1::connectDrucken() {
+    connect(M_Zeugnisdrucken, &QAction::triggered, this, &TForm1::M_ZeugnisdruckenClick);
+    connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::M_ZeugnisdruckenClick);
+}
+
+Druckerzugang& TForm1::druckerzugang() {
+    if (m_env.drucker)
+        return *m_env.drucker;
+    if (!m_eigeneDrucker)
+        m_eigeneDrucker = std::make_shared<QtDruckerzugang>();
+    return *m_eigeneDrucker;
+}
+
+void TForm1::M_ZeugnisdruckenClick() {
+    if (!m_hasFolder)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    StorePupil();
+    TFormularPrinter::Environment environment;
+    environment.prompter = m_env.prompter;
+    environment.waiter = m_env.waiter;
+    environment.drucker = &druckerzugang();
+    environment.settingsDir = SettingsDirectory::path();
+    // Help asked from the modal print window (or one of its dialogs) opens above it.
+    environment.hilfe = [](const QString& topic) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            HelpWindow::showTopicFrom(modal, topic);
+        else
+            HelpWindow::open(topic);
+    };
+    // Grades are printed when the grade page is among the pages.
+    const bool zensurenGezeigt = PageControl1->indexOf(TabSheet[8]) >= 0;
+    TFormularPrinter window(environment, m_mappe.Klasse, m_settings, m_trennliste, zensurenGezeigt,
+                            this);
+    QApplication::restoreOverrideCursor();
+    window.exec();
+
+    // Always taken back: printing raised the counters, and the window stored
+    // place, date and its settings.
+    m_settings = window.settings();
+    m_mappe.Klasse = window.klasse();
+    m_mappe.Geaendert = true;
+    Klassespeichern1Click();
+}
