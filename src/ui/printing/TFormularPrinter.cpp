@@ -24,6 +24,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -89,6 +91,12 @@ TFormularPrinter::TFormularPrinter(const Environment& environment, const TKlasse
     applyMode(komplett(), false);
     m_fuellt = false;
     updateStartButton();
+
+    // As large as the pages want, within the screen.
+    QSize size = sizeHint().expandedTo(QSize(900, 640));
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
 }
 
 TFormularPrinter::~TFormularPrinter() = default;
@@ -118,7 +126,12 @@ void TFormularPrinter::buildWindow() {
     for (int i = 0; i < int(pages.size()); ++i) {
         TabSheet[size_t(i)] = pages.at(size_t(i));
         pages.at(size_t(i))->setObjectName(QStringLiteral("TabSheet") + QString::number(i + 1));
-        PageControl1->addTab(pages.at(size_t(i)), captions.at(i));
+        // On the smallest screens a page scrolls instead of being cut off.
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(pages.at(size_t(i)));
+        PageControl1->addTab(scroll, captions.at(i));
     }
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (m_letzteSeite == Vorschau && index != Vorschau)

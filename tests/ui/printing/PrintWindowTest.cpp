@@ -280,3 +280,9 @@ TEST_F(PrintWindowTest, HelpOpensTheTopicOfTheTab) {
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(m_helpTopics, (QStringList{"drucken", "druckdlglinie"}));
 }
+TEST_F(PrintWindowTest, FitsTheSmallestScreen) {
+    // The program runs on screens from 720 x 470 pixels.
+    TFormularPrinter& w = open();
+    EXPECT_LE(w.minimumSizeHint().width(), 720);
+    EXPECT_LE(w.minimumSizeHint().height(), 470);
+}
