@@ -5,6 +5,8 @@
 #include "render/WindowsColor.h"
 #include "ui/shell/Prompter.h"
 
+#include <QFontDatabase>
+
 namespace SchriftWahl {
 
 std::optional<TSchriftMem> waehlen(Prompter& prompter, const TSchriftMem& schrift,
@@ -12,6 +14,14 @@ std::optional<TSchriftMem> waehlen(Prompter& prompter, const TSchriftMem& schrif
     const std::optional<QFont> font = prompter.font(SchriftConversion::toQFont(schrift), titel);
     if (!font)
         return std::nullopt;
+    // Bitmap faces exist only for the screen; the printer needs a scalable one.
+    if (!QFontDatabase::isScalable(font->family(), QFontDatabase::styleString(*font))) {
+        prompter.show(Message::warning(
+            QStringLiteral("Die Schrift ") + font->family() +
+            QStringLiteral(" gibt es nur für den Bildschirm, nicht für den Drucker.") + kCR + kCR +
+            QStringLiteral("Bitte wählen Sie eine andere Schrift.")));
+        return std::nullopt;
+    }
     QColor color = SchriftConversion::color(schrift);
     if (const std::optional<QColor> chosen =
             prompter.colour(color, QStringLiteral("Schriftfarbe: ") + titel))

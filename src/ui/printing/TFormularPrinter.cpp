@@ -80,11 +80,12 @@ TFormularPrinter::TFormularPrinter(const Environment& environment, const TKlasse
     // The form layout of the class, or a new one with the standard spacing.
     m_layout = TFormularLayout::neu(m_settings.printFont(PrintFont::Other));
     const QString pfad = m_klasse.Daten.FormularDatei;
-    if (!pfad.isEmpty() && QFileInfo::exists(pfad)) {
-        loadLayout(pfad);
-    } else {
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad) || !loadLayout(pfad)) {
+        // A layout file that went missing or cannot be read keeps its name
+        // for the next save.
         rebuildDirectory();
-        showLayoutFile();
+        m_layoutPfad = pfad;
+        LabelDatei->clear();
     }
     m_komplettGezeigt = komplett();
     spacingToSpins();

@@ -393,3 +393,33 @@ TEST_F(DesignerTest, FormSpacingLivesInTheLayoutAndSwapsWithTheMode) {
     EXPECT_EQ(w.settings().lineSpacing(), 50);
     EXPECT_FALSE(w.settings().printOption(PrintOption::CompletePrint));
 }
+
+TEST_F(DesignerTest, AMissingLayoutFileStartsWithDefaultsAndKeepsItsName) {
+    TKlasse k = klasse();
+    const QString missing = path(QStringLiteral("weg/Altes Formular.kpf"));
+    k.Daten.FormularDatei = missing;
+    TFormularPrinter& w = open(k, formSettings());
+    EXPECT_TRUE(w.LabelDatei->text().isEmpty());
+    EXPECT_FALSE(w.layoutGeaendert());
+    EXPECT_EQ(w.layout().feld(FeldCode::Name).X, 0);
+    EXPECT_TRUE(w.layout().feld(FeldCode::Name).Zentriert);
+    EXPECT_EQ(w.klasse().Daten.FormularDatei, missing);
+    m_prompter.saveFileAnswer(QString());
+    QTest::mouseClick(w.B_Speichern, Qt::LeftButton);
+    EXPECT_EQ(m_prompter.shown().last().request.proposedName, QStringLiteral("Altes Formular.kpf"));
+}
+
+TEST_F(DesignerTest, ADamagedLayoutFileIsReportedAndTheDefaultsAreShown) {
+    TKlasse k = klasse();
+    const QString damaged = path(QStringLiteral("kaputt.kpf"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(KpfFile::serialize(TFormularLayout::neu(TSchriftMem())).left(1000));
+    file.close();
+    k.Daten.FormularDatei = damaged;
+    m_prompter.answer(A::Ok, QStringLiteral("Kann die Datei"));
+    TFormularPrinter& w = open(k, formSettings());
+    EXPECT_EQ(w.feldCode(), FeldCode::Name);
+    EXPECT_TRUE(directoryTexts().contains(QStringLiteral("Halbjahr")));
+    EXPECT_TRUE(w.LabelDatei->text().isEmpty());
+}

@@ -286,3 +286,15 @@ TEST_F(PrintWindowTest, FitsTheSmallestScreen) {
     EXPECT_LE(w.minimumSizeHint().width(), 720);
     EXPECT_LE(w.minimumSizeHint().height(), 470);
 }
+
+TEST_F(PrintWindowTest, AFaceThePrinterCannotScaleIsRefused) {
+    TFormularPrinter& w = open();
+    SchriftKnopf* name = w.SchriftButton[size_t(PrintFont::Name) - 1];
+    const TSchriftMem before = name->schrift();
+    // No bitmap face is installed here; a face the font database does not
+    // know cannot be scaled either.
+    m_prompter.fontAnswer(QFont(QStringLiteral("Nur Bildschirm Fixed")));
+    m_prompter.answer(A::Ok, QStringLiteral("nur für den Bildschirm"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_EQ(name->schrift(), before);
+}
