@@ -1,5 +1,6 @@
 #include "core/textblocks/BausteinRegeln.h"
 
+#include "core/textblocks/TextCommands.h"
 #include "core/textblocks/TextFunctions.h"
 
 namespace BausteinRegeln {
@@ -78,10 +79,10 @@ QString mitSatzende(const QString& text, bool satzendePruefen) {
 }
 
 QString mitPlatzhalter(const QString& text, const QString& vorname) {
-    const QString name = CleanFirstName(vorname);
-    if (name.trimmed().isEmpty() || name.contains(QLatin1Char('#')))
+    // A first name of blanks alone would turn every blank into "#".
+    if (CleanFirstName(vorname).trimmed().isEmpty())
         return text;
-    return ReplaceAll(text, name, QStringLiteral("#"));
+    return AsTextbaustein(text, vorname);
 }
 
 Message ungespeicherterBausteinFrage(bool blockliste) {

@@ -123,6 +123,8 @@ TEST(BausteinRegeln, TheShownPupilsNameBecomesThePlaceholder) {
         {QString(), QStringLiteral("Anna liest."), QStringLiteral("Anna liest.")},
         {QStringLiteral("An#na"), QStringLiteral("An#na liest."), QStringLiteral("An#na liest.")},
         {QStringLiteral("(Annie)"), QStringLiteral("Annie liest."), QStringLiteral("Annie liest.")},
+        {QStringLiteral("  "), QStringLiteral("Anna liest gern."),
+         QStringLiteral("Anna liest gern.")},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.vorname.toStdString());
