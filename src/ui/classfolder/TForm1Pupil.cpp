@@ -34,10 +34,6 @@
 
 namespace {
 
-QString boxText(const SectionTextBox* box) {
-    return box->recordText();
-}
-
 // Puts `text` into the box as its whole content, cut at the box's limit, and
 // the caret at `caret` (counted in the box's own characters).
 void replaceBoxText(SectionTextBox* box, const QString& text, int caret) {
@@ -189,7 +185,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 TKindMem TForm1::pupilFromControls() const {
     TKindMem kind = m_shownSlot > 0 ? m_mappe.Klasse.Kinder[size_t(m_shownSlot)] : TKindMem();
     for (int i = 0; i < kAbschnitte; ++i)
-        kind.Abschnitte[size_t(i)].Text = boxText(Memo[size_t(i)]);
+        kind.Abschnitte[size_t(i)].Text = sectionRecordText(i);
     for (int i = 0; i < kFaecher; ++i)
         kind.Zensuren[size_t(i)] = GradeEdit[size_t(i)]->text();
     for (int k = 0; k < kVariableGruppen; ++k)
@@ -495,23 +491,6 @@ void TForm1::UpdateEditState() {
 void TForm1::recordUndoStep() {
     StorePupil();
     undoStepRecorded(m_currentSlot, activePageNumber());
-}
-
-void TForm1::undoStepRecorded(int slot, int page) {
-    // The undo history takes (slot, page, record of the slot) here.
-    Q_UNUSED(slot);
-    Q_UNUSED(page);
-}
-
-void TForm1::resetUndoHistory() {
-    setCommandEnabled(M_Undo, false);
-    setCommandEnabled(M_Redo, false);
-    setCommandEnabled(SB_Undo, false);
-    setCommandEnabled(SB_Redo, false);
-}
-
-void TForm1::endHyphenationPreview() {
-    // The hyphenation preview puts the saved text back here.
 }
 
 void TForm1::endLastReportDisplay() {

@@ -64,6 +64,10 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     createPopupMenus();
     connectEditing();
     connectDrucken();
+    connectBausteine();
+    connectInsertion();
+    connectUndo();
+    connectTrennung();
     applyWindowFonts();
     connectEinrichten();
 

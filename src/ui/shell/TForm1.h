@@ -38,8 +38,11 @@
 
 #include "core/classfolder/TKlasse.h"
 #include "core/settings/SettingsRecord.h"
+#include "core/textblocks/BausteinListen.h"
 #include "core/textblocks/TBausteinFeld.h"
+#include "core/textblocks/TextCommands.h"
 #include "core/texttools/TTrennliste.h"
+#include "core/texttools/UndoHistory.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -230,6 +233,63 @@ public:
     // TEinrichtenDlg sets up the new folder.
     std::function<bool(TKlasse& klasse, bool neu)> runGrundeinstellungen;
 
+    // --- Text-block lists and commands (ui/textblocks/TForm1Bausteine.cpp) ---
+    BausteinListen& bausteinListen() { return m_listen; }
+    // ListBox1 or ListBox3, whichever was clicked last.
+    QListWidget* activeBlockList() const { return m_activeList; }
+    // A new block is being typed into MemoX ("&Neu").
+    bool composing() const { return m_composing; }
+    void ListBox1Click();
+    void ListBox3Click();
+    void ListBox4Click();
+    void BitBtn3Click(); // "&Neu"
+    // "In &Liste": false when no block was stored.
+    bool B_InListeClick();
+    void Button6Click(); // "&Ändern"
+    void Button5Click(); // "Ent&fernen"
+    void SB_InFachListeClick();
+    void SB_AusFachListeClick();
+    void M_AusFachlisteClick();
+    // "Ent&fernen" and "&Ändern" by the current entries of the lists.
+    void updateBlockCommandStates();
+    // The name dialog TTitelDlg: the result text, "non" when cancelled.
+    // Tests replace it.
+    std::function<QString(const QString& vorschlag)> askBlockName;
+
+    // The library's file commands (ui/textblocks/TForm1Bibliothek.cpp).
+    void Neu1Click();
+    void ffnen1Click();
+    // True when the library was written.
+    bool M_SpeicherBausteinClick();
+    void Speichernunter1Click();
+    // Reads a library file and fills the lists; false when it failed.
+    bool readLibrary(const QString& path);
+    // The section list files of the open folder's active sections.
+    void exportSectionLists();
+    void importSectionLists();
+
+    // --- Insertion and text commands (ui/textblocks/TForm1Einfuegen.cpp) ---
+    void Button1Click(); // BitBtn1 "&Einfügen"
+    void SpeedButton2Click();
+    void SB_ErSieNameClick();
+    // Inserts `block` into the active section of the shown pupil, with an
+    // undo step before and after.
+    void InsertIntoSection(const QString& block);
+
+    // --- Undo and redo (ui/texttools/TForm1Undo.cpp) ---
+    void SB_UndoClick();
+    void SB_RedoClick();
+    const UndoHistory& undoHistory() const { return m_undo; }
+
+    // --- Hyphenation list (ui/texttools/TForm1Trennung.cpp) ---
+    void SB_InTrennlisteClick();
+    void PU_TWZeigenClick();
+    void Silbentrennungbearbeiten1Click();
+    bool hyphenationPreviewShown() const { return m_previewBox != nullptr; }
+    // The dictionary dialog on a copy of the list; true when accepted. Tests
+    // replace it.
+    std::function<bool(TTrennliste& liste)> runWoerterbuch;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -285,6 +345,26 @@ private:
     // TForm1Pages.cpp
     void layoutGradesPageNow();
     void layoutCoursesPageNow();
+
+    // Text blocks, insertion, undo, hyphenation
+    void connectBausteine();
+    void connectInsertion();
+    void connectUndo();
+    void connectTrennung();
+    void showSelectedBlock();
+    QListWidget* otherBlockList(QListWidget* list) const;
+    bool askLibrarySave(bool mitHilfe);
+    QString libraryDirectory() const;
+    void fillBlockListAfterRead();
+    bool writeLibrary(const QString& path);
+    QString askLibraryFileName(const QString& title);
+    bool libraryClosingQuestion();
+    void restoreUndoStep(const TUndoBuf& step);
+    void updateUndoButtons();
+    void memoDoubleClicked(int index);
+    // The section text of box `index` as the record is to hold it (the
+    // saved text while the hyphenation preview is shown).
+    QString sectionRecordText(int index) const;
 
     // TForm1Files.cpp
     bool askSaveFolder(bool openQuestion);
@@ -463,6 +543,16 @@ private:
     bool m_lastReportShown = false;
     QString m_savedMemoX;
     QColor m_savedMemoXColor;
+
+    // Text blocks, undo, hyphenation (see the files named above).
+    BausteinListen m_listen{m_bibliothek};
+    QListWidget* m_activeList = nullptr;
+    bool m_composing = false;
+    // A section list changed without marking the library modified.
+    bool m_sectionListsChanged = false;
+    UndoHistory m_undo;
+    SectionTextBox* m_previewBox = nullptr;
+    QString m_previewSaved;
 
     QSet<QObject*> m_notYetBuilt;
     // ui/printing/TForm1Drucken.cpp

@@ -77,49 +77,6 @@ void TForm1::updateCommandStates() {
     UpdateEditState();
 }
 
-// --- Text-block lists (display only; the commands come with the lists) ---
-
-void TForm1::refillBlockLists() {
-    ListBox1->clear();
-    QStringList namen;
-    for (int slot = 1; slot <= kBausteinSlots; ++slot) {
-        const TBausteinMem& baustein = m_bibliothek.Feld.slot(slot);
-        if (baustein.belegt())
-            namen << baustein.Name;
-    }
-    GermanOrder::sort(namen);
-    ListBox1->addItems(namen);
-    refillSectionList();
-}
-
-void TForm1::refillSectionList() {
-    ListBox3->clear();
-    ListBox4->clear();
-    const int page = activePageNumber();
-    if (!istAbschnittsSeite(page) || !m_hasFolder)
-        return;
-    for (int slot = 1; slot <= kBausteinSlots; ++slot) {
-        const TBausteinMem& baustein = m_bibliothek.Feld.slot(slot);
-        if (baustein.belegt() && baustein.hatMarke(page)) {
-            ListBox3->addItem(baustein.Name);
-            ListBox4->addItem(baustein.Text);
-        }
-    }
-    // Both lists sort alike, so a name and its text stand in the same row.
-    QList<QPair<QString, QString>> eintraege;
-    for (int row = 0; row < ListBox3->count(); ++row)
-        eintraege.append({ListBox3->item(row)->text(), ListBox4->item(row)->text()});
-    std::stable_sort(eintraege.begin(), eintraege.end(), [](const auto& a, const auto& b) {
-        return GermanOrder::less(a.first, b.first);
-    });
-    ListBox3->clear();
-    ListBox4->clear();
-    for (const auto& [name, text] : eintraege) {
-        ListBox3->addItem(name);
-        ListBox4->addItem(text);
-    }
-}
-
 // --- Status line ---
 
 void TForm1::showFolderFileInStatus(const QString& path) {

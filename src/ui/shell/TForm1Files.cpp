@@ -68,6 +68,7 @@ void TForm1::M_NeueKlasseClick() {
     m_cancelMark = false;
     if (!askSaveFolder(false))
         return;
+    exportSectionLists();
 
     TKlasse neu;
     neu.reset();
@@ -88,17 +89,13 @@ void TForm1::M_NeueKlasseClick() {
         if (aktiv) {
             m_mappe.Klasse.Daten.NeuAngelegt = 1;
             m_settings.setPrintOption(PrintOption::TestPrint, true);
-            m_bibliothek.Feld.markenLoeschen();
             refreshWindow();
+            importSectionLists();
             Klassespeichernunter1Click();
             m_mappe.Geaendert = true;
             m_settings.setBackupCounter(0);
-            if (!m_bibliothek.DateiName.isEmpty() && QFileInfo::exists(m_bibliothek.DateiName)) {
-                const BausteinFile::WriteResult result =
-                    BausteinFile::save(m_bibliothek, m_bibliothek.DateiName, 0, true);
-                if (result.message)
-                    m_env.prompter->show(*result.message);
-            }
+            if (!m_bibliothek.DateiName.isEmpty() && QFileInfo::exists(m_bibliothek.DateiName))
+                writeLibrary(m_bibliothek.DateiName);
         } else {
             const QString cr(kCR);
             m_env.prompter->ask(
@@ -122,6 +119,7 @@ void TForm1::Klasseffnen1Click() {
     m_cancelMark = false;
     if (!askSaveFolder(true))
         return;
+    exportSectionLists();
     Prompter::FileRequest request;
     request.title = QStringLiteral("Eine Zeugnismappe öffnen...");
     request.filter = kFilter;
@@ -190,6 +188,7 @@ bool TForm1::writeFolder(const QString& path) {
     StorePupil();
     // The list is built from the model again; the pupil shown stays shown.
     rebuildClassList(m_currentSlot);
+    exportSectionLists();
 
     QString target = path;
     if (QFileInfo(target).suffix().isEmpty() && !QFileInfo::exists(target))
@@ -241,19 +240,9 @@ bool TForm1::readFolder(const QString& path) {
     m_settings.setLastFolderFile(m_mappe.DateiName);
     m_settings.setLastFolderDir(m_mappe.Verzeichnis);
     showFolderFileInStatus(m_mappe.DateiName);
-    // The section lists travel with the folder's headings.
-    m_bibliothek.Feld.markenLoeschen();
-    const Fachlisten::ImportErgebnis importiert = Fachlisten::importieren(
-        m_bibliothek.Feld, m_mappe.Klasse.Daten, SettingsDirectory::path(),
-        [this](const Message& frage) {
-            return m_env.prompter->show(frage, Prompter::Button::Yes | Prompter::Button::No) ==
-                   Prompter::Answer::Yes;
-        });
-    if (importiert.geaendert) {
-        m_bibliothek.Geaendert = true;
-        refillBlockLists();
-    }
     refreshWindow();
+    // The section lists travel with the folder's headings.
+    importSectionLists();
     return true;
 }
 

@@ -168,27 +168,18 @@ void TForm1::completeStart() {
     SB_ImmerAnhangen->setChecked(m_settings.immerAnhangen());
     openLastDocuments();
 
-    if (ListBox1->count() > 0) {
-        ListBox1->setCurrentRow(0);
-        ListBox3->clearSelection();
-        const int slot = m_bibliothek.Feld.slotMitNamen(ListBox1->item(0)->text());
-        if (slot > 0)
-            MemoX->setRecordText(m_bibliothek.Feld.slot(slot).Text);
-    }
+    // The first block of the list is selected and shown.
+    fillBlockListAfterRead();
     setWindowTitle(MainWindowRules::windowCaption());
     updateCommandStates();
 }
 
 void TForm1::openLastDocuments() {
     const QString library = m_settings.lastBausteinFile();
-    if (!library.isEmpty() && QFileInfo::exists(library)) {
-        const BausteinFile::WriteResult result = BausteinFile::open(m_bibliothek, library);
-        if (result.message)
-            m_env.prompter->show(*result.message);
-        if (result.ok)
-            showLibraryFileInStatus(m_bibliothek.DateiName);
-    }
-    refillBlockLists();
+    if (!library.isEmpty() && QFileInfo::exists(library))
+        readLibrary(library);
+    else
+        refillBlockLists();
 
     m_mappe.Klasse.reset();
     QString folder;
@@ -258,27 +249,8 @@ bool TForm1::closingSequence() {
             break;
         }
     }
-    if (!cancelled && m_bibliothek.Geaendert) {
-        const Message save = StartMessages::saveLibraryQuestion();
-        switch (m_env.prompter->ask(save.kind, save.text,
-                                    Prompter::Button::Yes | Prompter::Button::No |
-                                        Prompter::Button::Cancel)) {
-        case Prompter::Answer::Yes: {
-            const BausteinFile::WriteResult result =
-                BausteinFile::save(m_bibliothek, m_bibliothek.DateiName, 0, true);
-            if (result.message)
-                m_env.prompter->show(*result.message);
-            if (!result.ok)
-                cancelled = true;
-            break;
-        }
-        case Prompter::Answer::No:
-            break;
-        default:
-            cancelled = true;
-            break;
-        }
-    }
+    if (!cancelled && !libraryClosingQuestion())
+        cancelled = true;
     if (cancelled)
         m_cancelMark = true;
 

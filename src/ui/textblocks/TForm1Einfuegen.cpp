@@ -1,0 +1,125 @@
+// TForm1: inserting the Textbaustein of MemoX into a pupil's section text
+// (for one pupil or, with "Durchschlagen", for several), and the exchange
+// of a first name and "er"/"sie".
+#include "ui/shell/TForm1.h"
+
+#include "core/textblocks/TextCommands.h"
+#include "ui/classfolder/SectionTextBox.h"
+#include "ui/shell/Prompter.h"
+#include "ui/textblocks/TextBoxState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QToolButton>
+
+void TForm1::connectInsertion() {
+    connect(BitBtn1, &QToolButton::clicked, this, &TForm1::Button1Click);
+    connect(SpeedButton2, &QToolButton::toggled, this, &TForm1::SpeedButton2Click);
+    connect(SB_ErSieName, &QToolButton::clicked, this, &TForm1::SB_ErSieNameClick);
+    connect(M_ErSieName, &QAction::triggered, this, &TForm1::SB_ErSieNameClick);
+    connect(PU_ErSieName, &QAction::triggered, this, &TForm1::SB_ErSieNameClick);
+    for (QObject* command : std::initializer_list<QObject*>{BitBtn1, SpeedButton2, SB_ErSieName,
+                                                            M_ErSieName, PU_ErSieName})
+        m_notYetBuilt.remove(command);
+    // The menu entries act on the active section text, when there is one.
+    setCommandEnabled(M_ErSieName, true);
+    setCommandEnabled(PU_ErSieName, true);
+}
+
+void TForm1::SpeedButton2Click() {
+    // Several pupils can be selected exactly while "Durchschlagen" is down.
+    const QSignalBlocker blocker(ListBox2);
+    if (SpeedButton2->isChecked()) {
+        ListBox2->setSelectionMode(QAbstractItemView::MultiSelection);
+    } else {
+        ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+        if (m_currentSlot > 0)
+            SelectPupilInList(m_currentSlot);
+    }
+}
+
+void TForm1::InsertIntoSection(const QString& block) {
+    SectionTextBox* box = activeTextBox();
+    if (!box || m_shownSlot < 1)
+        return;
+    recordUndoStep();
+    const TKindMem& kind = m_mappe.Klasse.Kinder[size_t(m_shownSlot)];
+    const TextState result =
+        ::InsertIntoSection(TextBoxState::of(box), block, kind.Vorname, kind.Weiblich != 0,
+                            SB_ImmerAnhangen->isChecked(), box->maxLength());
+    TextBoxState::apply(box, result);
+    recordUndoStep();
+}
+
+void TForm1::Button1Click() {
+    endLastReportDisplay();
+    const QString block = MemoX->recordText();
+    bool insert = true;
+    if (const std::optional<Message> refusal = RefuseEmptyBlock(block)) {
+        m_env.prompter->show(*refusal);
+        MemoX->setFocus();
+        insert = false;
+    } else if (m_composing && !B_InListeClick()) {
+        // The new block was not taken into the library: nothing is inserted.
+        insert = false;
+    }
+
+    if (insert && activeTextBox() && m_shownSlot > 0) {
+        // The block goes into the texts through the clipboard, where it stays.
+        const QString stored = MemoX->recordText();
+        QApplication::clipboard()->setText(SectionTextBox::fromRecord(stored));
+        if (SpeedButton2->isChecked()) {
+            QStringList ausgewaehlt;
+            for (int row = 0; row < ListBox2->count(); ++row) {
+                if (ListBox2->item(row)->isSelected())
+                    ausgewaehlt.append(ListBox2->item(row)->text());
+            }
+            for (const QString& eintrag : ausgewaehlt) {
+                StorePupil();
+                const int slot = slotZumListeneintrag(m_mappe.Klasse, eintrag, namensFolge());
+                if (slot < 1)
+                    continue;
+                ShowPupil(slot);
+                InsertIntoSection(stored);
+            }
+        } else {
+            InsertIntoSection(stored);
+        }
+        m_mappe.Geaendert = true;
+    }
+
+    UpdateSpaceGauge();
+    updateCounter();
+    SpeedButton2->setChecked(false);
+    ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (m_currentSlot > 0)
+        SelectPupilInList(m_currentSlot);
+    if (ListBox2->isEnabled())
+        ListBox2->setFocus();
+}
+
+void TForm1::SB_ErSieNameClick() {
+    SectionTextBox* box = activeTextBox();
+    if (!box || m_shownSlot < 1)
+        return;
+    const TKindMem& kind = m_mappe.Klasse.Kinder[size_t(m_shownSlot)];
+    const TextState before = TextBoxState::of(box);
+    if (before.selectionLength == 0) {
+        m_env.prompter->show(
+            *ToggleNameAndPronoun(before, kind.Vorname, kind.Weiblich != 0).message);
+        return;
+    }
+    recordUndoStep();
+    const ToggleResult result =
+        ToggleNameAndPronoun(TextBoxState::of(box), kind.Vorname, kind.Weiblich != 0);
+    if (result.message)
+        m_env.prompter->show(*result.message);
+    if (result.changed) {
+        TextBoxState::apply(box, result.box);
+        m_mappe.Geaendert = true;
+    }
+    recordUndoStep();
+    box->setFocus();
+}

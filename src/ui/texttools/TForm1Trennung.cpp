@@ -1,0 +1,149 @@
+// TForm1: the hyphenation list in the main window: taking a hyphenated word
+// from a section text, the preview of the break points, and the dictionary
+// dialog. The list itself is read from LocalStr.bin at start and written at
+// close (TForm1Start.cpp).
+#include "ui/shell/TForm1.h"
+
+#include "ui/classfolder/SectionTextBox.h"
+#include "ui/shell/Prompter.h"
+#include "ui/textblocks/TextBoxState.h"
+#include "ui/texttools/TTrennDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTextCursor>
+#include <QToolButton>
+
+namespace {
+
+bool istWorttrenner(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar::ParagraphSeparator ||
+           c == QChar::LineSeparator || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// A double click selects the whole word between blanks, hyphens and
+// punctuation included ("Haus-auf-ga-be,"), as the teacher wrote it.
+void selectBlankDelimitedWord(SectionTextBox* box) {
+    const QString text = box->toPlainText();
+    QTextCursor cursor = box->textCursor();
+    int start = cursor.selectionStart();
+    int end = cursor.selectionEnd();
+    if (start == end && (start >= text.size() || istWorttrenner(text[start])))
+        return;
+    while (start > 0 && !istWorttrenner(text[start - 1]))
+        --start;
+    while (end < text.size() && !istWorttrenner(text[end]))
+        ++end;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+}
+
+} // namespace
+
+void TForm1::connectTrennung() {
+    for (int i = 0; i < kAbschnitte; ++i) {
+        connect(Memo[size_t(i)], &SectionTextBox::doubleClicked, this,
+                [this, i] { memoDoubleClicked(i); });
+    }
+    connect(SB_InTrennliste, &QToolButton::clicked, this, &TForm1::SB_InTrennlisteClick);
+    connect(PU_InTrennliste, &QAction::triggered, this, &TForm1::SB_InTrennlisteClick);
+    connect(PU_TWZeigen, &QAction::triggered, this, &TForm1::PU_TWZeigenClick);
+    connect(Silbentrennungbearbeiten1, &QAction::triggered, this,
+            &TForm1::Silbentrennungbearbeiten1Click);
+    for (QObject* command : std::initializer_list<QObject*>{SB_InTrennliste, PU_InTrennliste,
+                                                            PU_TWZeigen, Silbentrennungbearbeiten1})
+        m_notYetBuilt.remove(command);
+    setCommandEnabled(SB_InTrennliste, false);
+    setCommandEnabled(PU_InTrennliste, false);
+    setCommandEnabled(Silbentrennungbearbeiten1, true);
+    setCommandEnabled(PU_TWZeigen, true);
+}
+
+// --- Taking a word from a text ---
+
+void TForm1::memoDoubleClicked(int index) {
+    SectionTextBox* box = Memo[size_t(index)];
+    if (box->isReadOnly())
+        return;
+    selectBlankDelimitedWord(box);
+    const QString selected = box->textCursor().selectedText();
+    if (!selected.isEmpty())
+        QApplication::clipboard()->setText(selected);
+    const bool hyphen = selected.contains(QLatin1Char('-'));
+    setCommandEnabled(SB_InTrennliste, hyphen);
+    setCommandEnabled(PU_InTrennliste, hyphen);
+}
+
+void TForm1::SB_InTrennlisteClick() {
+    setCommandEnabled(SB_InTrennliste, false);
+    setCommandEnabled(PU_InTrennliste, false);
+    SectionTextBox* box = activeTextBox();
+    if (!box || box->isReadOnly() || m_shownSlot < 1)
+        return;
+    TextState state = TextBoxState::of(box);
+    if (state.selectionLength == 0)
+        return;
+    const WortAufnahme aufnahme = m_trennliste.wortAufnehmen(state.selectedText());
+    state.text.replace(state.selectionStart, state.selectionLength, aufnahme.ersatz);
+    state.selectionLength = int(aufnahme.ersatz.size());
+    TextBoxState::apply(box, state);
+    m_mappe.Geaendert = true;
+    QApplication::clipboard()->clear();
+    box->setFocus();
+}
+
+// --- Preview ---
+
+void TForm1::PU_TWZeigenClick() {
+    endHyphenationPreview();
+    SectionTextBox* box = activeTextBox();
+    if (!box || m_shownSlot < 1)
+        return;
+    m_previewSaved = box->recordText();
+    m_previewBox = box;
+    const bool geaendert = m_mappe.Geaendert;
+    box->setRecordText(m_trennliste.vorschau(m_previewSaved));
+    m_mappe.Geaendert = geaendert;
+    // What is typed into the preview would be lost when it ends.
+    box->setReadOnly(true);
+}
+
+void TForm1::endHyphenationPreview() {
+    SectionTextBox* box = m_previewBox;
+    if (!box)
+        return;
+    m_previewBox = nullptr;
+    const bool geaendert = m_mappe.Geaendert;
+    box->setRecordText(m_previewSaved);
+    m_mappe.Geaendert = geaendert;
+    box->setReadOnly(false);
+    m_previewSaved.clear();
+}
+
+QString TForm1::sectionRecordText(int index) const {
+    const SectionTextBox* box = Memo[size_t(index)];
+    if (box == m_previewBox)
+        return m_previewSaved;
+    return box->recordText();
+}
+
+// --- Dictionary dialog ---
+
+void TForm1::Silbentrennungbearbeiten1Click() {
+    endHyphenationPreview();
+    TTrennliste kopie = m_trennliste;
+    bool accepted = false;
+    if (runWoerterbuch) {
+        accepted = runWoerterbuch(kopie);
+    } else {
+        TTrennDlg dialog(kopie, *m_env.prompter, m_settings.wordListStartPage(), this);
+        accepted = dialog.exec() == QDialog::Accepted;
+        m_settings.setWordListStartPage(dialog.seite());
+        if (accepted)
+            kopie = dialog.liste();
+    }
+    if (accepted)
+        m_trennliste = kopie;
+}

@@ -1,0 +1,133 @@
+// TForm1: undo and redo over whole pupil snapshots. Every recording stores
+// the shown pupil first, so a step always holds what the controls showed.
+#include "ui/shell/TForm1.h"
+
+#include "ui/classfolder/GradeField.h"
+#include "ui/classfolder/SectionTextBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+// The text boxes and entry fields have an undo of their own; in this window
+// Ctrl+Z and Shift+Ctrl+Z belong to the window's history, wherever the
+// caret is.
+class UndoKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo))
+            return QObject::eventFilter(watched, event);
+        // Not taken by the box: the menu's shortcut runs. A key press that
+        // still arrives (the command is disabled) does nothing.
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void TForm1::connectUndo() {
+    connect(SB_Undo, &QToolButton::clicked, this, &TForm1::SB_UndoClick);
+    connect(M_Undo, &QAction::triggered, this, &TForm1::SB_UndoClick);
+    connect(SB_Redo, &QToolButton::clicked, this, &TForm1::SB_RedoClick);
+    connect(M_Redo, &QAction::triggered, this, &TForm1::SB_RedoClick);
+    for (QObject* command : std::initializer_list<QObject*>{SB_Undo, M_Undo, SB_Redo, M_Redo})
+        m_notYetBuilt.remove(command);
+
+    // The pages are not yet in the page control, so the boxes are named
+    // one by one rather than searched among the window's children.
+    auto* filter = new UndoKeyFilter(this);
+    QList<QPlainTextEdit*> boxes = {MemoX, MemoBuf};
+    for (SectionTextBox* memo : Memo)
+        boxes.append(memo);
+    for (QPlainTextEdit* box : boxes) {
+        box->setUndoRedoEnabled(false);
+        box->installEventFilter(filter);
+    }
+    QList<QLineEdit*> fields;
+    for (QLineEdit* field : GradeEdit)
+        fields.append(field);
+    for (QLineEdit* field : CourseEdit)
+        fields.append(field);
+    for (QComboBox* box : ComboBox)
+        fields.append(box->lineEdit());
+    for (QLineEdit* field : fields) {
+        if (field)
+            field->installEventFilter(filter);
+    }
+    updateUndoButtons();
+}
+
+void TForm1::undoStepRecorded(int slot, int page) {
+    if (slot < 1 || slot > kMaxSchueler)
+        return;
+    TUndoBuf step;
+    step.Schueler = slot;
+    step.Seite = page;
+    step.Kind = m_mappe.Klasse.Kinder[size_t(slot)];
+    m_undo.record(step);
+    updateUndoButtons();
+}
+
+void TForm1::resetUndoHistory() {
+    m_undo.reset();
+    updateUndoButtons();
+}
+
+void TForm1::updateUndoButtons() {
+    setCommandEnabled(SB_Undo, m_undo.canUndo());
+    setCommandEnabled(M_Undo, m_undo.canUndo());
+    setCommandEnabled(SB_Redo, m_undo.canRedo());
+    setCommandEnabled(M_Redo, m_undo.canRedo());
+}
+
+void TForm1::restoreUndoStep(const TUndoBuf& step) {
+    if (step.Schueler < 1 || step.Schueler > kMaxSchueler)
+        return;
+    // What the controls hold goes into the folder before another pupil is
+    // shown; the step's record then replaces its pupil.
+    endHyphenationPreview();
+    StorePupil();
+    m_gradeChanged = false;
+    endLastReportDisplay();
+    m_currentSlot = step.Schueler;
+    m_mappe.Klasse.Kinder[size_t(step.Schueler)] = step.Kind;
+    activatePage(step.Seite);
+    ShowPupil(step.Schueler);
+    UpdateEditState();
+    refillSectionList();
+    m_mappe.Geaendert = true;
+}
+
+void TForm1::SB_UndoClick() {
+    if (!m_undo.canUndo() && !m_undo.stepJustRecorded())
+        return;
+    // Leaving a section text box records the present (its exit step).
+    if (ListBox2->isEnabled())
+        ListBox2->setFocus();
+    if (m_undo.stepJustRecorded())
+        recordUndoStep();
+    const std::optional<TUndoBuf> step = m_undo.undo();
+    if (step)
+        restoreUndoStep(*step);
+    updateUndoButtons();
+}
+
+void TForm1::SB_RedoClick() {
+    const std::optional<TUndoBuf> step = m_undo.redo();
+    if (step)
+        restoreUndoStep(*step);
+    updateUndoButtons();
+}

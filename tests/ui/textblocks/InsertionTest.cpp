@@ -1,0 +1,192 @@
+// Inserting Textbausteine into section texts, "Durchschlagen", the name and
+// pronoun exchange, and the clipboard as Textbausteine.
+#include "ui/classfolder/SectionTextBox.h"
+#include "ui/support/BausteinFixture.h"
+#include "ui/textblocks/TextBoxState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kFleiss =
+    QStringLiteral("# ist fleißig. Er arbeitet gern, und seine Hefte sind sauber.");
+
+} // namespace
+
+class InsertionTest : public BausteinFixture {
+protected:
+    void selectText(SectionTextBox* box, int start, int length) {
+        box->setFocus();
+        TextState state = TextBoxState::of(box);
+        state.selectionStart = start;
+        state.selectionLength = length;
+        TextBoxState::apply(box, state);
+    }
+};
+
+TEST_F(InsertionTest, ABlockTakesThePupilsNameAndPronouns) {
+    TForm1& form = startWithLibrary();
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    clickEntry(form.ListBox3, QStringLiteral("Fleiß"));
+    const int before = form.undoHistory().top();
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(memo(1)->recordText().toStdString(),
+              "Anna ist fleißig. Sie arbeitet gern, und ihre Hefte sind sauber.");
+    EXPECT_EQ(sectionText(QStringLiteral("Zander, Anna (Annie)"), 1), memo(1)->recordText());
+    // The block went through the clipboard and stays there.
+    EXPECT_EQ(QApplication::clipboard()->text(), kFleiss);
+    // One step before and one after the insertion.
+    EXPECT_EQ(form.undoHistory().top(), before + 2);
+    EXPECT_TRUE(form.mappe().Geaendert);
+    EXPECT_EQ(QApplication::focusWidget(), form.ListBox2);
+
+    selectPupil(QStringLiteral("Albers, Klaus"));
+    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Klaus Mitarbeit ist gut."));
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(memo(1)->recordText().toStdString(),
+              "Anna ist fleißig. Sie arbeitet gern, und ihre Hefte sind sauber. Annas Mitarbeit "
+              "ist gut.");
+    EXPECT_TRUE(m_prompter.shown().isEmpty());
+}
+
+TEST_F(InsertionTest, AppendStateOrCaretDecidesWhereTheBlockGoes) {
+    TForm1& form = startWithLibrary();
+    typeInto(1, QStringLiteral("Erster Satz. Letzter Satz."));
+    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
+    // The class list was entered: the append state is down.
+    selectPupil(QStringLiteral("Albers, Klaus"));
+    ASSERT_TRUE(form.SB_ImmerAnhangen->isChecked());
+    selectText(memo(1), 0, 0);
+    form.Button1Click();
+    EXPECT_EQ(memo(1)->recordText(),
+              QStringLiteral("Erster Satz. Letzter Satz. Klaus Mitarbeit ist gut."));
+
+    // A click into the first section's box releases it: the block goes to the caret.
+    QTest::mouseClick(memo(1)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(form.SB_ImmerAnhangen->isChecked());
+    selectText(memo(1), 13, 0);
+    form.Button1Click();
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Erster Satz. Klaus Mitarbeit ist gut. Letzter "
+                                                    "Satz. Klaus Mitarbeit ist gut."));
+}
+
+TEST_F(InsertionTest, AnEmptyBlockIsRefused) {
+    TForm1& form = startWithLibrary();
+    form.MemoX->setRecordText(QStringLiteral("abc"));
+    form.SpeedButton2->setChecked(true);
+    m_prompter.answer(Prompter::Answer::Ok,
+                      QStringLiteral("Der Textbausstein ist leer.\r\rSie können keine leeren "
+                                     "Textbausteine einfügen."));
+    form.Button1Click();
+    EXPECT_TRUE(memo(1)->recordText().isEmpty());
+    // "Durchschlagen" ends in any case.
+    EXPECT_FALSE(form.SpeedButton2->isChecked());
+    EXPECT_EQ(form.ListBox2->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(InsertionTest, ANewBlockIsStoredBeforeItIsInserted) {
+    TForm1& form = startWithLibrary();
+    composeBlock(QStringLiteral("# malt gern."));
+    form.askBlockName = [](const QString&) {
+        return QStringLiteral("non");
+    };
+    form.Button1Click();
+    EXPECT_TRUE(memo(1)->recordText().isEmpty());
+    EXPECT_EQ(form.bibliothek().Feld.anzahlBelegt(), 3);
+
+    form.askBlockName = [](const QString&) {
+        return QStringLiteral("Malen");
+    };
+    form.Button1Click();
+    EXPECT_NE(form.bibliothek().Feld.slotMitNamen(QStringLiteral("Malen")), 0);
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Klaus malt gern."));
+    EXPECT_FALSE(form.composing());
+}
+
+TEST_F(InsertionTest, DurchschlagenInsertsForEverySelectedPupil) {
+    TForm1& form = startWithLibrary();
+    typeInto(1, QStringLiteral("Schon da."));
+    form.activatePage(2);
+    clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    ASSERT_TRUE(form.SpeedButton2->isChecked());
+    EXPECT_EQ(form.ListBox2->selectionMode(), QAbstractItemView::MultiSelection);
+    selectPupil(QStringLiteral("Berg, Anna Lena"));
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    ASSERT_EQ(form.ListBox2->selectedItems().size(), 3);
+
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 2).toStdString(),
+              "Klaus ist fleißig. Er arbeitet gern, und seine Hefte sind sauber.");
+    EXPECT_EQ(sectionText(QStringLiteral("Berg, Anna Lena"), 2).toStdString(),
+              "Anna Lena ist fleißig. Sie arbeitet gern, und ihre Hefte sind sauber.");
+    EXPECT_EQ(sectionText(QStringLiteral("Zander, Anna (Annie)"), 2).toStdString(),
+              "Anna ist fleißig. Sie arbeitet gern, und ihre Hefte sind sauber.");
+    EXPECT_TRUE(sectionText(QStringLiteral("Yilmaz, Emre"), 2).isEmpty());
+    // Other sections are untouched; the last pupil handled stays shown.
+    EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 1), QStringLiteral("Schon da."));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Zander, Anna (Annie)"));
+    EXPECT_EQ(form.activePageNumber(), 2);
+    EXPECT_FALSE(form.SpeedButton2->isChecked());
+    EXPECT_EQ(form.ListBox2->selectionMode(), QAbstractItemView::SingleSelection);
+    ASSERT_EQ(form.ListBox2->selectedItems().size(), 1);
+    EXPECT_EQ(form.ListBox2->selectedItems().first()->text(),
+              QStringLiteral("Zander, Anna (Annie)"));
+}
+
+TEST_F(InsertionTest, NameAndPronounToggleOnADoubleFirstName) {
+    TForm1& form = startWithLibrary();
+    selectPupil(QStringLiteral("Berg, Anna Lena"));
+    typeInto(1, QStringLiteral("Anna Lena arbeitet"));
+    selectText(memo(1), 5, 4); // "Lena"
+    const int before = form.undoHistory().top();
+    QTest::mouseClick(form.SB_ErSieName, Qt::LeftButton);
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Sie arbeitet"));
+    EXPECT_EQ(form.undoHistory().top(), before + 2);
+    selectText(memo(1), 0, 3);
+    form.M_ErSieName->trigger();
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Anna Lena arbeitet"));
+    EXPECT_EQ(sectionText(QStringLiteral("Berg, Anna Lena"), 1),
+              QStringLiteral("Anna Lena arbeitet"));
+
+    // Nothing selected: the hint, and no change.
+    selectText(memo(1), 2, 0);
+    m_prompter.answer(Prompter::Answer::Ok, QStringLiteral("markieren Sie \rbitte erst mit einem "
+                                                           "Doppelklick einen Vornamen"));
+    form.SB_ErSieNameClick();
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Anna Lena arbeitet"));
+}
+
+TEST_F(InsertionTest, TheClipboardCarriesTextbausteine) {
+    TForm1& form = startWithLibrary();
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    typeInto(1, QStringLiteral("Anna hilft gern. Sie lacht viel."));
+    selectText(memo(1), 0, 32);
+    QTest::mouseClick(form.Kopieren, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("# hilft gern. Sie lacht viel."));
+
+    // Pasted for a boy, the text takes his name and pronouns.
+    selectPupil(QStringLiteral("Albers, Klaus"));
+    selectText(memo(1), 0, 0);
+    form.M_PasteClick();
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Klaus hilft gern. Er lacht viel."));
+}
+
+TEST_F(InsertionTest, MiddleBoxPopupCommands) {
+    TForm1& form = startWithLibrary();
+    ASSERT_FALSE(form.MemoX->recordText().isEmpty());
+    form.Neu2->trigger();
+    EXPECT_TRUE(form.composing());
+    EXPECT_TRUE(form.MemoX->recordText().isEmpty());
+    QTest::keyClicks(form.MemoX, QStringLiteral("# hilft."));
+    form.Leeren1->trigger();
+    EXPECT_TRUE(form.MemoX->recordText().isEmpty());
+}

@@ -1,0 +1,165 @@
+// The hyphenation list in the main window: taking a word from a text, the
+// preview, the dictionary dialog and LocalStr.bin.
+#include "core/texttools/LocalStrFile.h"
+#include "ui/classfolder/SectionTextBox.h"
+#include "ui/support/BausteinFixture.h"
+#include "ui/texttools/TTrennDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+
+class HyphenationTest : public BausteinFixture {
+protected:
+    // Double-clicks the character at `position` of section box `page`.
+    void doubleClickAt(int page, int position) {
+        SectionTextBox* box = memo(page);
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(position);
+        const QRect rect = box->cursorRect(cursor);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, rect.center() + QPoint(3, 0));
+    }
+};
+
+TEST_F(HyphenationTest, AHyphenatedWordIsTakenIntoTheList) {
+    TForm1& form = startWithLibrary();
+    typeInto(1, QStringLiteral("Die Haus-auf-ga-be, die er macht."));
+    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
+    doubleClickAt(1, 10); // inside "auf"
+    EXPECT_EQ(memo(1)->textCursor().selectedText(), QStringLiteral("Haus-auf-ga-be,"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Haus-auf-ga-be,"));
+    EXPECT_TRUE(form.SB_InTrennliste->isEnabled());
+    EXPECT_TRUE(form.PU_InTrennliste->isEnabled());
+
+    QTest::mouseClick(form.SB_InTrennliste, Qt::LeftButton);
+    EXPECT_TRUE(form.trennliste().eintrag(1).aktiv());
+    EXPECT_EQ(form.trennliste().eintrag(1).Wort, QStringLiteral("Hausaufgabe"));
+    EXPECT_EQ(form.trennliste().eintrag(1).Trennung, QStringLiteral("Haus- auf- ga- be"));
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausaufgabe, die er macht."));
+    EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 1),
+              QStringLiteral("Die Hausaufgabe, die er macht."));
+    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
+    EXPECT_FALSE(form.PU_InTrennliste->isEnabled());
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+
+    // A word without a hyphen does not enable the command.
+    doubleClickAt(1, 1);
+    EXPECT_EQ(memo(1)->textCursor().selectedText(), QStringLiteral("Die"));
+    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
+}
+
+TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
+    TForm1& form = startWithLibrary();
+    form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
+    typeInto(1, QStringLiteral("Die Hausaufgabe ist gut."));
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    typeInto(1, QStringLiteral("Ihre Aufgaben macht sie."));
+    selectPupil(QStringLiteral("Albers, Klaus"));
+    form.mappe().Geaendert = false;
+
+    memo(1)->setFocus();
+    form.PU_TWZeigen->trigger();
+    EXPECT_TRUE(form.hyphenationPreviewShown());
+    // Also inside a longer word.
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausauf- ga- be ist gut."));
+    EXPECT_TRUE(memo(1)->isReadOnly());
+    EXPECT_FALSE(form.mappe().Geaendert);
+
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    EXPECT_FALSE(form.hyphenationPreviewShown());
+    EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 1),
+              QStringLiteral("Die Hausaufgabe ist gut."));
+    EXPECT_EQ(sectionText(QStringLiteral("Zander, Anna (Annie)"), 1),
+              QStringLiteral("Ihre Aufgaben macht sie."));
+    EXPECT_FALSE(memo(1)->isReadOnly());
+    // No undo step holds the previewed text.
+    for (int n = 1; n <= form.undoHistory().top(); ++n) {
+        for (const TBewertungMem& abschnitt : form.undoHistory().step(n).Kind.Abschnitte)
+            EXPECT_FALSE(abschnitt.Text.contains(QStringLiteral("- "))) << n;
+    }
+    selectPupil(QStringLiteral("Albers, Klaus"));
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausaufgabe ist gut."));
+
+    // Changing the page ends the preview as well.
+    memo(1)->setFocus();
+    form.PU_TWZeigen->trigger();
+    ASSERT_TRUE(form.hyphenationPreviewShown());
+    form.activatePage(2);
+    EXPECT_FALSE(form.hyphenationPreviewShown());
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausaufgabe ist gut."));
+}
+
+TEST_F(HyphenationTest, TheDictionaryDialogWorksOnACopy) {
+    TForm1& form = startWithLibrary();
+    form.trennliste().setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- aufgabe"));
+    bool shown = false;
+    form.runWoerterbuch = [&](TTrennliste& liste) {
+        shown = true;
+        EXPECT_EQ(liste, form.trennliste());
+        liste.setze(2, QStringLiteral("Rechenheft"), QStringLiteral("Rechen- heft"));
+        return false; // cancelled
+    };
+    form.Silbentrennungbearbeiten1->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form.trennliste().eintrag(2).aktiv());
+
+    form.runWoerterbuch = [](TTrennliste& liste) {
+        liste.setze(2, QStringLiteral("Rechenheft"), QStringLiteral("Rechen- heft"));
+        return true;
+    };
+    form.Silbentrennungbearbeiten1->trigger();
+    EXPECT_EQ(form.trennliste().eintrag(2).Trennung, QStringLiteral("Rechen- heft"));
+}
+
+TEST_F(HyphenationTest, F7OpensTheRealDialogAndTakesItsListOnUebernehmen) {
+    TForm1& form = startWithLibrary();
+    form.trennliste().setze(3, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- aufgabe"));
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TTrennDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Edit2->setText(QStringLiteral("Re-chen-heft"));
+        dialog->B_NeuClick();
+        dialog->B_Uebernehmen->click();
+    });
+    form.Silbentrennungbearbeiten1->trigger();
+    EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
+    EXPECT_NE(form.trennliste().eintragMitWort(QStringLiteral("Rechenheft")), 0);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TTrennDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Edit2->setText(QStringLiteral("Ma-the"));
+        dialog->B_NeuClick();
+        dialog->B_Abbrechen->click();
+    });
+    form.Silbentrennungbearbeiten1->trigger();
+    EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
+}
+
+TEST_F(HyphenationTest, TheListSurvivesARestart) {
+    TTrennliste liste;
+    liste.setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- auf- ga- be"));
+    ASSERT_TRUE(LocalStrFile::write(liste, LocalStrFile::pfad(m_home.path())).ok);
+    TForm1& form = startWithLibrary();
+    EXPECT_EQ(form.trennliste().eintrag(1).Trennung, QStringLiteral("Haus- auf- ga- be"));
+    typeInto(1, QStringLiteral("Das Re-chen-heft"));
+    memo(1)->setFocus();
+    doubleClickAt(1, 8);
+    form.PU_InTrennliste->trigger();
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Das Rechenheft"));
+
+    m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"))
+        .answer(Prompter::Answer::No, QStringLiteral("Zeugnismappe speichern"));
+    ASSERT_TRUE(form.close());
+    const LocalStrFile::ReadResult gelesen = LocalStrFile::read(LocalStrFile::pfad(m_home.path()));
+    ASSERT_TRUE(gelesen.ok);
+    EXPECT_EQ(gelesen.liste.anzahlAktiv(), 2);
+    EXPECT_EQ(gelesen.liste.eintrag(2).Trennung, QStringLiteral("Re- chen- heft"));
+}
