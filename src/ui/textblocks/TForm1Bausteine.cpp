@@ -110,9 +110,16 @@ void TForm1::refillBlockLists() {
 }
 
 void TForm1::refillSectionList() {
+    // The entry under the cursor stays selected where it is still listed.
+    const QString name = ListBox3->currentItem() && ListBox3->currentItem()->isSelected()
+                             ? ListBox3->currentItem()->text()
+                             : QString();
+    const QString text = ListBox4->currentItem() ? ListBox4->currentItem()->text() : QString();
     const int page = m_hasFolder ? activePageNumber() : 0;
     fill(ListBox3, m_listen.listenNamen(page));
     fill(ListBox4, m_listen.listenTexte(page));
+    if (!name.isEmpty() && selectEntry(ListBox3, name))
+        selectEntry(ListBox4, text);
     setCommandEnabled(SB_AusFachListe, m_hasFolder && ListBox3->count() > 0);
     updateBlockCommandStates();
 }

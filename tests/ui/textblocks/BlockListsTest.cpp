@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -338,4 +339,17 @@ TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
     EXPECT_TRUE(entries(again.ListBox3).isEmpty());
     again.activatePage(2);
     EXPECT_EQ(entries(again.ListBox3), QStringList{"Ordnung"});
+}
+
+TEST_F(BlockListsTest, ATextChosenOnTheListTabBecomesTheSelectedBlock) {
+    TForm1& form = startWithLibrary();
+    QTest::mouseClick(memo(1)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_FALSE(form.SB_ImmerAnhangen->isChecked());
+    form.TabSet1->setCurrentIndex(1);
+    ASSERT_TRUE(form.ListBox4->isVisible());
+    clickEntry(form.ListBox4, QStringLiteral("Seine Ordnung ist vorbildlich."));
+    EXPECT_EQ(form.ListBox3->currentItem()->text(), QStringLiteral("Ordnung"));
+    EXPECT_EQ(form.activeBlockList(), form.ListBox3);
+    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
+    EXPECT_TRUE(form.SB_ImmerAnhangen->isChecked());
 }

@@ -117,15 +117,19 @@ TEST_F(UndoTest, CtrlZInATextBoxUndoesTheWindowsSteps) {
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Ein Satz "));
 }
 
-TEST_F(UndoTest, InsertionAndToggleAreUndoable) {
+TEST_F(UndoTest, InsertionIsUndoableAndTheBlockStaysSelected) {
     TForm1& form = startWithLibrary();
-    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
+    clickEntry(form.ListBox3, QStringLiteral("Ordnung"));
     form.Button1Click();
-    ASSERT_EQ(memo(1)->recordText(), QStringLiteral("Klaus Mitarbeit ist gut."));
+    ASSERT_EQ(memo(1)->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
     form.SB_UndoClick(); // the state right after the insertion
-    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Klaus Mitarbeit ist gut."));
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
     form.SB_UndoClick();
     EXPECT_EQ(memo(1)->recordText(), QString());
+    ASSERT_NE(form.ListBox3->currentItem(), nullptr);
+    EXPECT_EQ(form.ListBox3->currentItem()->text(), QStringLiteral("Ordnung"));
+    EXPECT_TRUE(form.ListBox3->currentItem()->isSelected());
+    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
 }
 
 TEST_F(UndoTest, OpeningAFolderEmptiesTheHistory) {
