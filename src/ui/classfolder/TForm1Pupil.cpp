@@ -209,6 +209,8 @@ void TForm1::StorePupil() {
 void TForm1::ShowPupil(int slot) {
     if (slot < 1 || slot > kMaxSchueler)
         return;
+    // A hyphenation preview belongs to the pupil shown so far.
+    endHyphenationPreview();
     const TKindMem& kind = m_mappe.Klasse.Kinder[size_t(slot)];
     m_showingPupil = true;
     m_shownSlot = slot;
@@ -245,6 +247,7 @@ void TForm1::ShowPupil(int slot) {
 }
 
 void TForm1::clearPupilControls() {
+    endHyphenationPreview();
     m_showingPupil = true;
     Label1->clear();
     Label2->clear();

@@ -96,6 +96,27 @@ TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausaufgabe ist gut."));
 }
 
+TEST_F(HyphenationTest, OpeningAFolderEndsThePreview) {
+    TForm1& form = startWithLibrary();
+    form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
+    typeInto(1, QStringLiteral("Die Hausaufgabe ist gut."));
+    memo(1)->setFocus();
+    form.PU_TWZeigen->trigger();
+    ASSERT_TRUE(form.hyphenationPreviewShown());
+    m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("Zeugnismappe speichern"))
+        .openFileAnswer(m_folderPath);
+    form.Klasseffnen1Click();
+    EXPECT_FALSE(form.hyphenationPreviewShown());
+    EXPECT_FALSE(memo(1)->isReadOnly());
+    // The folder was saved without the preview and reads back so.
+    EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausaufgabe ist gut."));
+    // Nothing of the old preview comes back into another pupil's text.
+    selectPupil(QStringLiteral("Berg, Anna Lena"));
+    EXPECT_TRUE(sectionText(QStringLiteral("Berg, Anna Lena"), 1).isEmpty());
+    EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 1),
+              QStringLiteral("Die Hausaufgabe ist gut."));
+}
+
 TEST_F(HyphenationTest, TheDictionaryDialogWorksOnACopy) {
     TForm1& form = startWithLibrary();
     form.trennliste().setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- aufgabe"));
