@@ -209,34 +209,34 @@ QWidget* TFormularPrinter::buildLinesTab() {
         {QStringLiteral("Freie Linie"), false, false, false, QString(), 100},
     };
     for (int z = 0; z < kZeilen; ++z) {
-        const RowSpec& spec = specs[z];
+        const RowSpec& vorgabe = specs[z];
         const QString n = QString::number(z + 1);
         Linienzeile& row = LinienZeile[size_t(z)];
-        row.gruppe = named(new QGroupBox(spec.title, page), QStringLiteral("GB_Linie") + n);
+        row.gruppe = named(new QGroupBox(vorgabe.title, page), QStringLiteral("GB_Linie") + n);
         auto* grid = new QGridLayout(row.gruppe);
         int column = 0;
         const auto add = [&](const QString& label, QWidget* w) {
             grid->addWidget(new QLabel(label, row.gruppe), 0, column++);
             grid->addWidget(w, 0, column++);
         };
-        if (spec.laenge) {
+        if (vorgabe.laenge) {
             row.laenge = named(new QLineEdit(row.gruppe), QStringLiteral("EditLaenge") + n);
             row.laenge->setMaxLength(6);
             row.laenge->setMaximumWidth(60);
             add(QStringLiteral("Länge in cm"), row.laenge);
         }
-        if (spec.anhebung) {
+        if (vorgabe.anhebung) {
             row.anhebung = named(new QSpinBox(row.gruppe), QStringLiteral("SpinAnhebung") + n);
             row.anhebung->setRange(0, 100);
             add(QStringLiteral("über Textlinie"), row.anhebung);
         }
-        if (spec.abstand) {
+        if (vorgabe.abstand) {
             row.abstand = named(new QSpinBox(row.gruppe), QStringLiteral("SpinAbstand") + n);
             row.abstand->setRange(0, 100);
-            add(spec.abstandText, row.abstand);
+            add(vorgabe.abstandText, row.abstand);
         }
         row.dicke = named(new QSpinBox(row.gruppe), QStringLiteral("SpinDicke") + n);
-        row.dicke->setRange(1, spec.maxDicke);
+        row.dicke->setRange(1, vorgabe.maxDicke);
         row.dicke->setToolTip(QStringLiteral("Dicke der Linie in Pixel 1=dünn, 5=fett..."));
         add(QStringLiteral("Dicke"), row.dicke);
         row.farbe = named(new QPushButton(QStringLiteral("Farbe..."), row.gruppe),
