@@ -1,5 +1,7 @@
 #include "ui/printing/TFormularPrinter.h"
 
+#include "render/SchriftConversion.h"
+
 #include "core/common/Message.h"
 #include "core/layout/KpfFile.h"
 #include "core/layout/Laengeneingabe.h"
@@ -376,6 +378,8 @@ QWidget* TFormularPrinter::buildBasicTab() {
 
 void TFormularPrinter::settingsToControls() {
     const SettingsRecord& s = m_settings;
+    // The class list reads like the main window's, in the teacher's list font.
+    KlassenListe->setFont(SchriftConversion::toQFont(s.windowFont(WindowFont::ClassList)));
     (s.printOption(PrintOption::MarkedOnly) ? RB_Markierte : RB_Alle)->setChecked(true);
     // The mode is set without its switch: applyMode() follows in the constructor.
     const QSignalBlocker block(RB_Komplett);
