@@ -2,13 +2,12 @@
 // back with the poppler tools.
 #include "core/layout/FeldCode.h"
 #include "core/layout/KpfFile.h"
+#include "render/PdfTools.h"
 #include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,49 +23,15 @@ Result program(const QString& home, const QStringList& arguments) {
     return {lauf.exitCode, lauf.err};
 }
 
-QString tool(const QString& name, const QStringList& arguments) {
-    QProcess process;
-    process.start(name, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 int pages(const QString& pdf) {
-    static const QRegularExpression pattern(QStringLiteral("Pages:\\s+(\\d+)"));
-    const QRegularExpressionMatch match = pattern.match(tool(QStringLiteral("pdfinfo"), {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    bool ok = false;
+    const int count = PdfTools::info(pdf, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? count : -1;
 }
 
-struct Word {
-    int page = 0;
-    QString text;
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0; // points, y downwards
-};
-
-QList<Word> words(const QString& pdf) {
-    const QString html =
-        tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression pattern(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<Word> result;
-    int page = 0;
-    for (auto it = pattern.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        result.append({page, m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                       m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return result;
-}
-
-double tenths(double points) {
-    return points * 254.0 / 72.0;
-}
+using PdfTools::tenths;
+using PdfTools::Word;
+using PdfTools::words;
 
 const QString kExample = QStringLiteral("Beispiel Klasse 3.zkd");
 
