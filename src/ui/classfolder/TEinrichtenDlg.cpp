@@ -9,7 +9,9 @@
 #include "ui/classfolder/TFachVarDlg.h"
 #include "ui/classfolder/TKursEditDlg.h"
 #include "ui/classfolder/TReihenDlg.h"
+#include "ui/shell/DialogKnopf.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/Hourglass.h"
 #include "ui/shell/Prompter.h"
 
 #include <QCheckBox>
@@ -35,14 +37,6 @@ constexpr int kSeiteAllgemein = 0;
 constexpr int kSeiteKlassenliste = 1;
 constexpr int kSeiteFaecher = 2;
 
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    // Enter belongs to the fields; no button fires on it.
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* feld(QWidget* parent, const QString& name, int laenge) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -54,14 +48,6 @@ QLineEdit* feld(QWidget* parent, const QString& name, int laenge) {
 bool istEnter(const QKeyEvent* k) {
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
-
-class Sanduhr {
-public:
-    Sanduhr() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 } // namespace
 
@@ -95,9 +81,9 @@ TEinrichtenDlg::TEinrichtenDlg(Prompter& prompter, QWidget* parent)
             Edit[0]->setFocus(Qt::OtherFocusReason);
     });
 
-    Button4 = knopf(this, "Button4", QStringLiteral("&Übernehmen"));
-    Button5 = knopf(this, "Button5", QStringLiteral("&Abbrechen"));
-    BitBtn1 = knopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
+    Button4 = dialogKnopf(this, "Button4", QStringLiteral("&Übernehmen"));
+    Button5 = dialogKnopf(this, "Button5", QStringLiteral("&Abbrechen"));
+    BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
     connect(Button4, &QPushButton::clicked, this, &TEinrichtenDlg::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TEinrichtenDlg::reject);
     connect(BitBtn1, &QPushButton::clicked, this, &TEinrichtenDlg::BitBtn1Click);
@@ -142,7 +128,7 @@ void TEinrichtenDlg::seiteAllgemein() {
             CheckBox[size_t(k)]->setChecked(!text.isEmpty());
         });
     }
-    Button3 = knopf(GroupBox1, "Button3", QStringLiteral("&Reihenfolge ändern..."));
+    Button3 = dialogKnopf(GroupBox1, "Button3", QStringLiteral("&Reihenfolge ändern..."));
     abschnitte->addWidget(Button3, kAbschnitte + 1, 1, Qt::AlignRight);
     abschnitte->setRowStretch(kAbschnitte + 2, 1);
     connect(Button3, &QPushButton::clicked, this, &TEinrichtenDlg::Button3Click);
@@ -184,7 +170,7 @@ void TEinrichtenDlg::seiteAllgemein() {
                                        "Zeichen \"\\\": Zeilenumbruch im Druck\n"
                                        "Gedruckt werden Abschnitte mit Haken."));
 
-    Button2 = knopf(TabSheet1, "Button2", QStringLiteral("Zeugnismappe als &Vorlage..."));
+    Button2 = dialogKnopf(TabSheet1, "Button2", QStringLiteral("Zeugnismappe als &Vorlage..."));
     Button2->setVisible(false);
     connect(Button2, &QPushButton::clicked, this, &TEinrichtenDlg::Button2Click);
 
@@ -231,7 +217,7 @@ void TEinrichtenDlg::seiteKlassenliste() {
     auto* anzahlLabel = new QLabel(QStringLiteral("A&nzahl"), TabSheet2);
     anzahlLabel->setBuddy(SpinEdit1);
 
-    Button1 = knopf(TabSheet2, "Button1", QStringLiteral("Markierten Eintrag en&tfernen"));
+    Button1 = dialogKnopf(TabSheet2, "Button1", QStringLiteral("Markierten Eintrag en&tfernen"));
     connect(Button1, &QPushButton::clicked, this, &TEinrichtenDlg::Button1Click);
 
     CB_GebOrt = new QCheckBox(QStringLiteral("&Geburtsort verwenden"), TabSheet2);
@@ -258,7 +244,7 @@ void TEinrichtenDlg::seiteKlassenliste() {
     auto* zeichenLabel = new QLabel(QStringLiteral("Taste &# "), TabSheet2);
     zeichenLabel->setBuddy(ComboZeichen);
 
-    BitBtn2 = knopf(TabSheet2, "BitBtn2", QStringLiteral("Sch&rift..."));
+    BitBtn2 = dialogKnopf(TabSheet2, "BitBtn2", QStringLiteral("Sch&rift..."));
     connect(BitBtn2, &QPushButton::clicked, this, &TEinrichtenDlg::BitBtn2Click);
 
     auto* unten = new QGridLayout;
@@ -335,13 +321,14 @@ void TEinrichtenDlg::seiteFaecher() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
 
-    Button7 =
-        knopf(TabSheet3, "Button7", QStringLiteral("&Variable Fächer einrichten / bearbeiten..."));
+    Button7 = dialogKnopf(TabSheet3, "Button7",
+                          QStringLiteral("&Variable Fächer einrichten / bearbeiten..."));
     connect(Button7, &QPushButton::clicked, this, &TEinrichtenDlg::Button7Click);
     CB_WahlKurs =
         new QCheckBox(QStringLiteral("Wahlpflicht/wahlfreie &Kurse unterstützen"), TabSheet3);
     CB_WahlKurs->setObjectName(QStringLiteral("CB_WahlKurs"));
-    Button6 = knopf(TabSheet3, "Button6", QStringLiteral("Kurse &einrichten / bearbeiten..."));
+    Button6 =
+        dialogKnopf(TabSheet3, "Button6", QStringLiteral("Kurse &einrichten / bearbeiten..."));
     connect(Button6, &QPushButton::clicked, this, &TEinrichtenDlg::Button6Click);
     auto* kurse = new QHBoxLayout;
     kurse->addWidget(Button7);
@@ -698,7 +685,7 @@ void TEinrichtenDlg::Button2Click() {
         return;
     QList<Message> meldungen;
     {
-        Sanduhr sanduhr;
+        Hourglass hourglass;
         meldungen = VorlageUebernahme::uebernehmen(m_klasse, pfad, [this](const QString& zeile) {
             // The password is typed with the ordinary pointer.
             QGuiApplication::restoreOverrideCursor();

@@ -2,6 +2,7 @@
 
 #include "core/classfolder/Kataloge.h"
 #include "ui/classfolder/FilterMemo.h"
+#include "ui/shell/DialogKnopf.h"
 #include "ui/shell/HelpWindow.h"
 
 #include <QGridLayout>
@@ -40,15 +41,9 @@ TFachVarDlg::TFachVarDlg(QWidget* parent)
     Memo5->setMaximumHeight(70);
     raster->addWidget(Memo5, 2, 0, 1, kVariableGruppen);
 
-    auto knopf = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    Button1 = knopf("Button1", QStringLiteral("Übernehmen"));
-    Button2 = knopf("Button2", QStringLiteral("Abbrechen"));
-    BitBtn1 = knopf("BitBtn1", QStringLiteral("&Handbuch"));
+    Button1 = dialogKnopf(this, "Button1", QStringLiteral("Übernehmen"));
+    Button2 = dialogKnopf(this, "Button2", QStringLiteral("Abbrechen"));
+    BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
     connect(Button1, &QPushButton::clicked, this, &TFachVarDlg::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn1, &QPushButton::clicked, this,

@@ -3,6 +3,7 @@
 #include "core/classfolder/Kataloge.h"
 #include "ui/classfolder/FilterMemo.h"
 #include "ui/classfolder/FilterValidator.h"
+#include "ui/shell/DialogKnopf.h"
 #include "ui/shell/HelpWindow.h"
 
 #include <QGridLayout>
@@ -12,17 +13,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
 
 TKursEditDlg::TKursEditDlg(QWidget* parent)
     : QDialog(parent) {
@@ -66,9 +56,9 @@ TKursEditDlg::TKursEditDlg(QWidget* parent)
     raster->addWidget(beschriftung(QStringLiteral("Liste aller wahl&freier Kurse"), Memo2), 2, 1);
     raster->addWidget(Memo2, 3, 1);
 
-    Button1 = knopf(this, "Button1", QStringLiteral("Übernehmen"));
-    Button2 = knopf(this, "Button2", QStringLiteral("&Abbrechen"));
-    BitBtn1 = knopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
+    Button1 = dialogKnopf(this, "Button1", QStringLiteral("Übernehmen"));
+    Button2 = dialogKnopf(this, "Button2", QStringLiteral("&Abbrechen"));
+    BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
     connect(Button1, &QPushButton::clicked, this, &TKursEditDlg::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { hilfe(QStringLiteral("wahlkurse")); });

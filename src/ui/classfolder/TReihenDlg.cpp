@@ -1,6 +1,7 @@
 #include "ui/classfolder/TReihenDlg.h"
 
 #include "core/layout/KpfFile.h"
+#include "ui/shell/DialogKnopf.h"
 #include "ui/shell/HelpWindow.h"
 #include "ui/shell/Prompter.h"
 
@@ -38,13 +39,6 @@ TReihenDlg::TReihenDlg(Prompter& prompter, QWidget* parent)
     };
     m_folge = Reihenfolge::grundFolge();
 
-    auto knopf = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -59,8 +53,8 @@ TReihenDlg::TReihenDlg(Prompter& prompter, QWidget* parent)
 
     auto* abschnitte = new QWidget;
     ListBox1 = liste(abschnitte, "ListBox1");
-    B_GoUp = knopf("B_GoUp", QStringLiteral("Nach &oben schieben"));
-    B_GoDown = knopf("B_GoDown", QStringLiteral("Nach &unten schieben"));
+    B_GoUp = dialogKnopf(this, "B_GoUp", QStringLiteral("Nach &oben schieben"));
+    B_GoDown = dialogKnopf(this, "B_GoDown", QStringLiteral("Nach &unten schieben"));
     auto* a = new QGridLayout(abschnitte);
     auto* l1 = new QLabel(QStringLiteral("&Reihenfolge im Zeugnis"), abschnitte);
     l1->setBuddy(ListBox1);
@@ -74,10 +68,10 @@ TReihenDlg::TReihenDlg(Prompter& prompter, QWidget* parent)
     auto* faecher = new QWidget;
     ListBox2 = liste(faecher, "ListBox2");
     ListBox3 = liste(faecher, "ListBox3");
-    B_GoUp2 = knopf("B_GoUp2", QStringLiteral("Nach &oben schieben"));
-    B_GoDown2 = knopf("B_GoDown2", QStringLiteral("Nach &unten schieben"));
-    B_nachLB3 = knopf("B_nachLB3", QStringLiteral(">"));
-    B_nachLB2 = knopf("B_nachLB2", QStringLiteral("<"));
+    B_GoUp2 = dialogKnopf(this, "B_GoUp2", QStringLiteral("Nach &oben schieben"));
+    B_GoDown2 = dialogKnopf(this, "B_GoDown2", QStringLiteral("Nach &unten schieben"));
+    B_nachLB3 = dialogKnopf(this, "B_nachLB3", QStringLiteral(">"));
+    B_nachLB2 = dialogKnopf(this, "B_nachLB2", QStringLiteral("<"));
     B_nachLB3->setToolTip(QStringLiteral("In die zweite Spalte verschieben"));
     B_nachLB2->setToolTip(QStringLiteral("In die erste Spalte verschieben"));
     auto* f = new QGridLayout(faecher);
@@ -96,9 +90,9 @@ TReihenDlg::TReihenDlg(Prompter& prompter, QWidget* parent)
     f->setRowStretch(3, 1);
     PageControl1->addTab(faecher, QStringLiteral("Fächer"));
 
-    Button5 = knopf("Button5", QStringLiteral("&Übernehmen"));
-    Button6 = knopf("Button6", QStringLiteral("&Abbrechen"));
-    BitBtn1 = knopf("BitBtn1", QStringLiteral("&Handbuch"));
+    Button5 = dialogKnopf(this, "Button5", QStringLiteral("&Übernehmen"));
+    Button6 = dialogKnopf(this, "Button6", QStringLiteral("&Abbrechen"));
+    BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(BitBtn1);
     knoepfe->addStretch();

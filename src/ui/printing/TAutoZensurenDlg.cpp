@@ -2,6 +2,7 @@
 
 #include "core/layout/AutoZensuren.h"
 #include "core/layout/FeldCode.h"
+#include "ui/shell/DialogKnopf.h"
 #include "ui/shell/Prompter.h"
 
 #include <QGridLayout>
@@ -85,14 +86,9 @@ TAutoZensurenDlg::TAutoZensurenDlg(const TFormularLayout& layout, const QString&
     else
         RB_left->setChecked(true);
 
-    Button1 = new QPushButton(QStringLiteral("&Übernehmen"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Handbuch"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    for (QPushButton* button : {Button1, Button2, BitBtn1})
-        button->setAutoDefault(false);
+    Button1 = dialogKnopf(this, "Button1", QStringLiteral("&Übernehmen"));
+    Button2 = dialogKnopf(this, "Button2", QStringLiteral("&Abbrechen"));
+    BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);

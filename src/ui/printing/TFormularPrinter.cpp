@@ -9,6 +9,7 @@
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/printing/Druckerzugang.h"
 #include "ui/printing/SchriftKnopf.h"
+#include "ui/shell/Hourglass.h"
 #include "ui/shell/Prompter.h"
 
 #include <QAction>
@@ -37,14 +38,6 @@ namespace {
 const QColor kDunkelrot(0x80, 0x00, 0x00);
 const QColor kGruen(0x00, 0x80, 0x00);
 
-// The wait cursor for the length of a scope.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 template <typename T> T* named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -69,7 +62,7 @@ TFormularPrinter::TFormularPrinter(const Environment& environment, const TKlasse
     , m_zensurenGezeigt(zensurenGezeigt)
     , m_folge(settings.namensFolge()) {
     Q_ASSERT(m_env.prompter && m_env.waiter && m_env.drucker);
-    WaitCursor wait;
+    Hourglass hourglass;
     setObjectName(QStringLiteral("TFormularPrinter"));
     setWindowTitle(QStringLiteral("Drucken"));
     buildWindow();

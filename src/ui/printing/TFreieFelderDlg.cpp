@@ -3,6 +3,7 @@
 #include "render/SchriftConversion.h"
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/printing/SchriftWahl.h"
+#include "ui/shell/DialogKnopf.h"
 #include "ui/shell/Prompter.h"
 
 #include <QCheckBox>
@@ -24,12 +25,9 @@ TFreieFelderDlg::TFreieFelderDlg(const FreieFelderEingabe::Felder& felder,
     setObjectName(QStringLiteral("TFreieFelderDlg"));
     setWindowTitle(QStringLiteral("Freien Text und Linien verwenden"));
 
-    Button1 = new QPushButton(QStringLiteral("&Übernehmen"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Handbuch"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Button1 = dialogKnopf(this, "Button1", QStringLiteral("&Übernehmen"));
+    Button2 = dialogKnopf(this, "Button2", QStringLiteral("&Abbrechen"));
+    BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
     // A line is shown in the dialog's own font.
     m_standard = SchriftConversion::fromQFont(Button1->font(), QColor(Qt::black));
 

@@ -9,6 +9,7 @@
 #include "ui/printing/TFreieFelderDlg.h"
 #include "ui/printing/TKorrekturDlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +65,22 @@ TEST_F(DialogsTest, FreeFieldSlashBecomesALineAndEmptyTextIsOutOfUse) {
     const auto result = dialog.felder();
     EXPECT_EQ(result[0].text, QStringLiteral("/Linie/"));
     EXPECT_TRUE(result[1].wieSonstigeSchrift);
+}
+
+TEST_F(DialogsTest, EnterInAShownFreeFieldDialogMovesOnAndNeverAcceptsIt) {
+    TFreieFelderDlg dialog(FreieFelderEingabe::ausLayout(layout()),
+                           TSchriftMem::make(QStringLiteral("Arial"), 10), m_prompter, {});
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.Edit[0]->setFocus();
+    QTest::keyClicks(dialog.Edit[0], QStringLiteral("Bemerkung"));
+    QTest::keyClick(dialog.Edit[0], Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.Edit[1]->hasFocus());
+    QTest::keyClick(dialog.Edit[1], Qt::Key_Enter);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Edit[2]->hasFocus());
 }
 
 TEST_F(DialogsTest, FreeFieldFontButtonAndUnstorableText) {
