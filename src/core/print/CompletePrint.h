@@ -59,9 +59,6 @@ public:
     // Draws the report of pupil `slot` onto the current page.
     void draw(int slot, const Budget& budget, PrintProgress* progress = nullptr);
 
-    // The extra text as printed: its lines fitted to P − 40 (empty lines
-    // dropped); empty when the extra text is not printed.
-    const QStringList& extraTextLines() const { return m_extraLines; }
     // Height of the frame around the extra text (0 without one).
     int extraTextBlockHeight() const;
     // The lowest base line allowed for section text.
@@ -88,6 +85,8 @@ private:
     int m_p = 0;
     int m_m = 0;
     int m_s = 0;
+    // The extra text as printed: its lines fitted to P − 40, empty lines
+    // dropped; empty when the extra text is not printed.
     QStringList m_extraLines;
     QHash<QString, QString> m_dotted;
     int m_lowestPrinted = 0;

@@ -11,7 +11,8 @@ Message screenWarning(const QSize& screen) {
         QStringLiteral("Die eingestellte Bildschirmauflösung beträgt jedoch nur ") +
         QString::number(screen.width()) + QStringLiteral(" x ") + QString::number(screen.height()) +
         QStringLiteral(".") + cr + cr +
-        QStringLiteral("In dieser Auflösung ist nur ein eingeschränktes Arbeiten und Drucken möglich.") +
+        QStringLiteral(
+            "In dieser Auflösung ist nur ein eingeschränktes Arbeiten und Drucken möglich.") +
         cr + QStringLiteral("Möchten Sie den Klassenpiloten trotzdem starten ?"));
 }
 
@@ -20,14 +21,15 @@ QString passwordLine() {
 }
 
 Message wrongPassword() {
-    return Message::warning(QStringLiteral("Falsches Passwort: Bitte wiederholen Sie die Eingabe..."));
+    return Message::warning(
+        QStringLiteral("Falsches Passwort: Bitte wiederholen Sie die Eingabe..."));
 }
 
 Message accessDenied() {
     const QString cr(kCR);
-    return Message::warning(QStringLiteral("Sie haben wiederholt ein falsches Passwort eingegeben.") +
-                            cr + cr +
-                            QStringLiteral("Der Zugang muss Ihnen daher leider verweigert werden..."));
+    return Message::warning(
+        QStringLiteral("Sie haben wiederholt ein falsches Passwort eingegeben.") + cr + cr +
+        QStringLiteral("Der Zugang muss Ihnen daher leider verweigert werden..."));
 }
 
 Message closeWithLock() {
@@ -42,7 +44,8 @@ Message closeWithLock() {
 }
 
 Message closeQuestion() {
-    return Message::confirmation(QStringLiteral("Möchten Sie den Klassenpiloten wirklich beenden ?"));
+    return Message::confirmation(
+        QStringLiteral("Möchten Sie den Klassenpiloten wirklich beenden ?"));
 }
 
 Message saveFolderQuestion() {
@@ -52,10 +55,6 @@ Message saveFolderQuestion() {
 Message openSaveQuestion() {
     // The question before opening another folder reads "im" where the others say "in".
     return Message::confirmation(QStringLiteral("Die Änderungen im der Zeugnismappe speichern ?"));
-}
-
-Message saveLibraryQuestion() {
-    return Message::confirmation(QStringLiteral("Die Änderungen in den Textbausteinen speichern ?"));
 }
 
 } // namespace StartMessages

@@ -24,6 +24,5 @@ Message closeQuestion();
 // Save questions (Yes, No, Cancel).
 Message saveFolderQuestion(); // closing and new folder
 Message openSaveQuestion();   // before opening another folder
-Message saveLibraryQuestion();
 
 } // namespace StartMessages

@@ -12,7 +12,6 @@ public:
 
     // Words (true) or digits mode of the folder.
     void setWordsMode(bool words);
-    bool wordsMode() const { return m_words; }
 
     // Shows a stored grade in its display form.
     void showGrade(const QString& stored);

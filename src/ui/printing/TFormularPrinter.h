@@ -88,8 +88,6 @@ public:
     bool zusatztextGeaendert() const { return m_zusatztextGeaendert; }
     int feldCode() const { return m_feldCode; }
     const QList<FeldEintrag>& verzeichnis() const { return m_verzeichnis; }
-    const QString& layoutPfad() const { return m_layoutPfad; }
-    bool laeuft() const { return m_laeuft; }
     bool komplett() const;
     bool seiteSichtbar(Seite seite) const;
 
