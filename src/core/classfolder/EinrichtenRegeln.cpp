@@ -2,6 +2,8 @@
 
 #include "core/textblocks/TextFunctions.h"
 
+#include <algorithm>
+
 namespace Einrichten {
 
 QString klassenname(const QString& eingabe) {
@@ -73,6 +75,21 @@ QStringList zeichenAuswahl() {
         zeichen << QString(QChar(gross)) << QString(QChar(char16_t(gross + 0x20)));
     }
     return zeichen;
+}
+
+bool einAbschnittAktiv(const KlassenDaten& daten) {
+    return std::any_of(daten.AbschnittAktiv.begin(), daten.AbschnittAktiv.end(),
+                       [](quint8 aktiv) { return aktiv != 0; });
+}
+
+Message keineUeberschriften() {
+    const QString cr(kCR);
+    return Message::information(
+        QStringLiteral("Es wurden keine Überschriften vergeben.") + cr + cr +
+        QStringLiteral("Bitte wählen Sie \"Bearbeiten|Zeugnismappe Grundeinstellungen\" und ") +
+        cr +
+        QStringLiteral(
+            "tragen Sie bei den Bewertungsabschnitten mindestens eine Überschrift ein."));
 }
 
 } // namespace Einrichten

@@ -4,6 +4,7 @@
 // the sex column and the characters offered for the "#" key.
 
 #include "core/classfolder/TKlasse.h"
+#include "core/common/Message.h"
 
 #include <QChar>
 #include <QString>
@@ -57,5 +58,13 @@ QString klassenlistenTaste(int spalte, QChar taste, const QString& zeichen);
 // The 54 letters offered for the "#" key: every Windows-1252 letter from
 // "À" to "þ" in upper/lower pairs, without "Ä ä Ö ö Ü ü ß".
 QStringList zeichenAuswahl();
+
+// True when at least one section is checked. A folder without one has no
+// page to write on; the window then works as without a folder.
+bool einAbschnittAktiv(const KlassenDaten& daten);
+
+// The notice after a new folder was accepted without any heading
+// (information, OK); the folder is then not saved.
+Message keineUeberschriften();
 
 } // namespace Einrichten

@@ -86,3 +86,24 @@ TEST(EinrichtenRegeln, KeysOfTheClassList) {
             << f.spalte << f.taste;
     EXPECT_EQ(klassenlistenTaste(2, QLatin1Char('#'), QString()), QString());
 }
+
+TEST(EinrichtenRegeln, AFolderNeedsOneCheckedSection) {
+    KlassenDaten daten;
+    daten.AbschnittAktiv = {0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(einAbschnittAktiv(daten));
+    daten.AbschnittAktiv[7] = 1;
+    EXPECT_TRUE(einAbschnittAktiv(daten));
+}
+
+TEST(EinrichtenRegeln, NoHeadingNoticeNamesTheMenuCommand) {
+    const Message notice = keineUeberschriften();
+    EXPECT_EQ(notice.kind, Message::Kind::Information);
+    const QString cr(kCR);
+    EXPECT_EQ(notice.text,
+              QStringLiteral("Es wurden keine Überschriften vergeben.") + cr + cr +
+                  QStringLiteral("Bitte wählen Sie \"Bearbeiten|Zeugnismappe "
+                                 "Grundeinstellungen\" und ") +
+                  cr +
+                  QStringLiteral("tragen Sie bei den Bewertungsabschnitten mindestens eine "
+                                 "Überschrift ein."));
+}
