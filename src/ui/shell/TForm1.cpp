@@ -271,29 +271,10 @@ void TForm1::createMenus() {
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
 
     // Commands whose windows come with later parts of the program.
-    for (QObject* later : std::initializer_list<QObject*>{Sicherheitskopieverwenden2,
-                                                          M_Undo,
-                                                          M_Redo,
-                                                          M_ErSieName,
-                                                          Suchen2,
-                                                          Ersetzen1,
-                                                          Suchewiederholen1,
-                                                          M_TextSearch,
-                                                          M_SchulerSearch,
-                                                          M_MappeSearch,
-                                                          Neu1,
-                                                          ffnen1,
-                                                          M_SpeicherBaustein,
-                                                          Speichernunter1,
-                                                          RechtschreibprfungTextbausteien1,
-                                                          M_AusFachliste,
-                                                          M_KlasseEdit,
-                                                          Optionen2,
-                                                          M_CheckWortSatz,
-                                                          Silbentrennungbearbeiten1,
-                                                          M_ScriptEditor,
-                                                          TipdesTages1,
-                                                          Verknpfungerstellen1})
+    for (QObject* later : std::initializer_list<QObject*>{
+             Sicherheitskopieverwenden2, Suchen2, Ersetzen1, Suchewiederholen1, M_TextSearch,
+             M_SchulerSearch, M_MappeSearch, RechtschreibprfungTextbausteien1, Optionen2,
+             M_CheckWortSatz, M_ScriptEditor, TipdesTages1, Verknpfungerstellen1})
         markNotYetBuilt(later);
 }
 
@@ -364,9 +345,8 @@ void TForm1::createSpeedButtons() {
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::Hilfethemen1Click);
 
-    for (QObject* later : std::initializer_list<QObject*>{
-             SB_Undo, SB_Redo, SpeedButton5, SB_ScriptEditor, SB_CheckWortsatz, SB_CheckOut,
-             SB_DiskBackup})
+    for (QObject* later : std::initializer_list<QObject*>{SB_ScriptEditor, SB_CheckWortsatz,
+                                                          SB_CheckOut, SB_DiskBackup})
         markNotYetBuilt(later);
 }
 
@@ -583,11 +563,6 @@ void TForm1::createAreas() {
     m_grid->setColumnStretch(1, 1);
     m_grid->setRowStretch(2, 1);
 
-    for (QObject* later : std::initializer_list<QObject*>{
-             Button5, Button6, BitBtn3, B_InListe, BitBtn1, SB_InFachListe, SB_AusFachListe,
-             SB_InTrennliste, SB_ErSieName, SpeedButton2})
-        markNotYetBuilt(later);
-
     connect(Kopieren, &QToolButton::clicked, this, &TForm1::M_CopyClick);
     connect(Ausschneiden, &QToolButton::clicked, this, &TForm1::M_CutClick);
     connect(Einfugen, &QToolButton::clicked, this, &TForm1::M_PasteClick);
@@ -777,8 +752,7 @@ void TForm1::createPopupMenus() {
     });
 
     for (QObject* later : std::initializer_list<QObject*>{
-             PU_ErSieName, PU_InTrennliste, PU_TWZeigen, PU_CheckWortSatz,
-             ZeugnismappeimScriptEditorbearbeiten1, Zusammenfassungzeigen1, Neu2})
+             PU_CheckWortSatz, ZeugnismappeimScriptEditorbearbeiten1, Zusammenfassungzeigen1})
         markNotYetBuilt(later);
 
     for (SectionTextBox* memo : Memo) {

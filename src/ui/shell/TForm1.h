@@ -14,27 +14,23 @@
 //   ui/classfolder/TForm1Pages.cpp the section, grades and courses pages
 //   ui/classfolder/TForm1Einrichten.cpp the basic-settings dialog for a new
 //                                  and for the open folder
+//   ui/textblocks/TForm1Bausteine.cpp  the text-block lists and their commands
+//   ui/textblocks/TForm1Bibliothek.cpp the library's file commands and section list files
+//   ui/textblocks/TForm1Einfuegen.cpp  inserting blocks, "Durchschlagen", name/pronoun toggle
+//   ui/texttools/TForm1Undo.cpp    undo and redo over pupil snapshots
+//   ui/texttools/TForm1Trennung.cpp the hyphenation list commands and preview
 //   ui/printing/TForm1Drucken.cpp  the print command ("&Drucken...", F4)
 //
-// Where later commands plug in:
-// - Text-block lists and commands (ListBox1, ListBox3, ListBox4, MemoX, BitBtn3,
-//   B_InListe, Button5, Button6, BitBtn1, SB_InFachListe, SB_AusFachListe,
-//   M_AusFachliste, the library file menu): the widgets exist with their object
-//   names and hints; refillBlockLists() and refillSectionList() fill the lists
-//   from the library. The commands are listed in markNotYetBuilt() calls in
-//   TForm1.cpp; a command that gets its handler is removed from there and
-//   connected in place of the disabled entry.
-// - Undo and redo: recordUndoStep() is called at every place a step is
-//   recorded; it stores the shown pupil and then calls undoStepRecorded(),
-//   which the undo history fills. resetUndoHistory() runs when a folder is
-//   created or opened and when the window is first shown.
-// - Basic-settings dialog: TEinrichtenDlg for a new folder (through
-//   runGrundeinstellungen, which tests may replace) and for the open one
-//   (M_KlasseEditClick); einrichtenAusfuehren runs it.
-// - Print window, options, script editor, search, hyphenation and spelling
-//   commands: their menu entries and speed buttons exist, disabled.
+// Threads that run through several files:
+// - Undo: recordUndoStep() is called at every place a step is recorded; it
+//   stores the shown pupil and then calls undoStepRecorded(), which the undo
+//   history fills. resetUndoHistory() runs when a folder is created or opened
+//   and when the window is first shown.
 // - The hyphenation preview: endHyphenationPreview() is called everywhere the
 //   preview must end (pupil change, page change, click into a text box).
+// - Commands whose windows do not exist yet (options, script editor, search,
+//   spelling check, backup, tip of the day, shortcuts) stand in their menus
+//   disabled: markNotYetBuilt() in TForm1.cpp keeps them so.
 
 #include "core/classfolder/TKlasse.h"
 #include "core/settings/SettingsRecord.h"
@@ -115,7 +111,6 @@ public:
 
     // --- Documents ---
     Zeugnismappe& mappe() { return m_mappe; }
-    const TKlasse& vorlagemappe() const { return m_vorlage; }
     bool hasVorlage() const { return m_hasVorlage; }
     Bausteinbibliothek& bibliothek() { return m_bibliothek; }
     SettingsRecord& settings() { return m_settings; }
@@ -234,7 +229,6 @@ public:
     std::function<bool(TKlasse& klasse, bool neu)> runGrundeinstellungen;
 
     // --- Text-block lists and commands (ui/textblocks/TForm1Bausteine.cpp) ---
-    BausteinListen& bausteinListen() { return m_listen; }
     // ListBox1 or ListBox3, whichever was clicked last.
     QListWidget* activeBlockList() const { return m_activeList; }
     // A new block is being typed into MemoX ("&Neu").
@@ -325,7 +319,6 @@ private:
     QSize screenSize() const;
 
     // TForm1Pupil.cpp
-    void Memo1KeyPress(int index);
     void memoClicked(int index);
     void gradeKeyTyped();
     void gradeEnterPressed(int index);
@@ -352,7 +345,6 @@ private:
     void connectUndo();
     void connectTrennung();
     void showSelectedBlock();
-    QListWidget* otherBlockList(QListWidget* list) const;
     bool askLibrarySave(bool mitHilfe);
     QString libraryDirectory() const;
     void fillBlockListAfterRead();
@@ -367,7 +359,9 @@ private:
     QString sectionRecordText(int index) const;
 
     // TForm1Files.cpp
+    bool askSaveQuestion(const Message& question, const std::function<bool()>& save);
     bool askSaveFolder(bool openQuestion);
+    QString folderDirectory() const;
     void clearWindowTexts();
 
     // TForm1Einrichten.cpp

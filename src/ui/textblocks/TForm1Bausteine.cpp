@@ -88,16 +88,6 @@ void TForm1::connectBausteine() {
     connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
     connect(M_SpeicherBaustein, &QAction::triggered, this, [this] { M_SpeicherBausteinClick(); });
     connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
-    const std::initializer_list<QObject*> immer = {
-        BitBtn3, B_InListe,          Neu2,           M_AusFachliste, Neu1,
-        ffnen1,  M_SpeicherBaustein, Speichernunter1};
-    for (QObject* command : immer) {
-        m_notYetBuilt.remove(command);
-        setCommandEnabled(command, true);
-    }
-    for (QObject* command :
-         std::initializer_list<QObject*>{Button5, Button6, SB_InFachListe, SB_AusFachListe})
-        m_notYetBuilt.remove(command);
     updateBlockCommandStates();
 }
 
@@ -129,10 +119,6 @@ void TForm1::updateBlockCommandStates() {
         ListBox1->currentRow() >= 0 || ListBox3->currentRow() >= 0 || ListBox4->currentRow() >= 0;
     setCommandEnabled(Button5, current);
     setCommandEnabled(Button6, current);
-}
-
-QListWidget* TForm1::otherBlockList(QListWidget* list) const {
-    return list == ListBox1 ? ListBox3 : ListBox1;
 }
 
 // MemoX shows the text of the selected block: the first block, in slot

@@ -20,12 +20,6 @@ void TForm1::connectInsertion() {
     connect(SB_ErSieName, &QToolButton::clicked, this, &TForm1::SB_ErSieNameClick);
     connect(M_ErSieName, &QAction::triggered, this, &TForm1::SB_ErSieNameClick);
     connect(PU_ErSieName, &QAction::triggered, this, &TForm1::SB_ErSieNameClick);
-    for (QObject* command : std::initializer_list<QObject*>{BitBtn1, SpeedButton2, SB_ErSieName,
-                                                            M_ErSieName, PU_ErSieName})
-        m_notYetBuilt.remove(command);
-    // The menu entries act on the active section text, when there is one.
-    setCommandEnabled(M_ErSieName, true);
-    setCommandEnabled(PU_ErSieName, true);
 }
 
 void TForm1::SpeedButton2Click() {

@@ -52,13 +52,9 @@ void TForm1::connectTrennung() {
     connect(PU_TWZeigen, &QAction::triggered, this, &TForm1::PU_TWZeigenClick);
     connect(Silbentrennungbearbeiten1, &QAction::triggered, this,
             &TForm1::Silbentrennungbearbeiten1Click);
-    for (QObject* command : std::initializer_list<QObject*>{SB_InTrennliste, PU_InTrennliste,
-                                                            PU_TWZeigen, Silbentrennungbearbeiten1})
-        m_notYetBuilt.remove(command);
+    // Taking a word into the list waits for a double click on it.
     setCommandEnabled(SB_InTrennliste, false);
     setCommandEnabled(PU_InTrennliste, false);
-    setCommandEnabled(Silbentrennungbearbeiten1, true);
-    setCommandEnabled(PU_TWZeigen, true);
 }
 
 // --- Taking a word from a text ---

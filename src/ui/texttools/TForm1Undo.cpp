@@ -43,8 +43,6 @@ void TForm1::connectUndo() {
     connect(M_Undo, &QAction::triggered, this, &TForm1::SB_UndoClick);
     connect(SB_Redo, &QToolButton::clicked, this, &TForm1::SB_RedoClick);
     connect(M_Redo, &QAction::triggered, this, &TForm1::SB_RedoClick);
-    for (QObject* command : std::initializer_list<QObject*>{SB_Undo, M_Undo, SB_Redo, M_Redo})
-        m_notYetBuilt.remove(command);
 
     // The pages are not yet in the page control, so the boxes are named
     // one by one rather than searched among the window's children.
