@@ -2,8 +2,8 @@
 // the open one ("&Zeugnismappe Grundeinstellungen...").
 #include "ui/shell/TForm1.h"
 
+#include "core/classfolder/EinrichtenRegeln.h"
 #include "core/classfolder/Reihenfolge.h"
-#include "core/textblocks/BausteinFile.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/classfolder/TEinrichtenDlg.h"
 #include "ui/shell/Prompter.h"
@@ -14,22 +14,7 @@
 #include <QListWidget>
 #include <QToolButton>
 
-namespace {
-
-bool einAbschnittAktiv(const KlassenDaten& daten) {
-    for (quint8 aktiv : daten.AbschnittAktiv) {
-        if (aktiv)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 void TForm1::connectEinrichten() {
-    for (QObject* command :
-         {static_cast<QObject*>(M_KlasseEdit), static_cast<QObject*>(SpeedButton5)})
-        m_notYetBuilt.remove(command);
     connect(M_KlasseEdit, &QAction::triggered, this, &TForm1::M_KlasseEditClick);
     connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::M_KlasseEditClick);
 }
@@ -52,8 +37,7 @@ bool TForm1::einrichtenNeu(TKlasse& klasse) {
     TEinrichtenDlg dialog(*m_env.prompter, this);
     dialog.setKlasse(klasse);
     dialog.setNeueMappe(true);
-    dialog.setVerzeichnis(m_mappe.Verzeichnis.isEmpty() ? m_settings.lastFolderDir()
-                                                        : m_mappe.Verzeichnis);
+    dialog.setVerzeichnis(folderDirectory());
     dialog.setListenSchrift(MemoBuf->font());
     dialog.setStartSeite(1);
     einrichtenZeigen(dialog);
@@ -73,8 +57,7 @@ void TForm1::M_KlasseEditClick() {
     TEinrichtenDlg dialog(*m_env.prompter, this);
     dialog.setKlasse(m_mappe.Klasse);
     dialog.setNeueMappe(false);
-    dialog.setVerzeichnis(m_mappe.Verzeichnis.isEmpty() ? m_settings.lastFolderDir()
-                                                        : m_mappe.Verzeichnis);
+    dialog.setVerzeichnis(folderDirectory());
     dialog.setZeichen(m_settings.hashKeyCharacter());
     dialog.setListenSchrift(MemoBuf->font());
     dialog.setStartSeite(m_settings.basicSettingsStartPage());
@@ -98,7 +81,7 @@ void TForm1::M_KlasseEditClick() {
     m_mappe.Geaendert = true;
     resetUndoHistory();
 
-    if (!einAbschnittAktiv(m_mappe.Klasse.Daten)) {
+    if (!Einrichten::einAbschnittAktiv(m_mappe.Klasse.Daten)) {
         LayoutSectionPages();
         setFolderState(false);
         // The teacher can still give the folder a heading.
@@ -111,10 +94,6 @@ void TForm1::M_KlasseEditClick() {
     Reihenfolge::markenUmordnen(m_bibliothek.Feld, dialog.reihenfolge());
     refreshWindow();
     Klassespeichern1Click();
-    if (!m_bibliothek.DateiName.isEmpty() && QFileInfo::exists(m_bibliothek.DateiName)) {
-        const BausteinFile::WriteResult result =
-            BausteinFile::save(m_bibliothek, m_bibliothek.DateiName, 0, true);
-        if (result.message)
-            m_env.prompter->show(*result.message);
-    }
+    if (!m_bibliothek.DateiName.isEmpty() && QFileInfo::exists(m_bibliothek.DateiName))
+        writeLibrary(m_bibliothek.DateiName);
 }

@@ -2,6 +2,7 @@
 // folder into the window.
 #include "ui/shell/TForm1.h"
 
+#include "core/classfolder/EinrichtenRegeln.h"
 #include "core/classfolder/KlasseFile.h"
 #include "core/classfolder/SaveAsName.h"
 #include "core/common/Waiter.h"
@@ -10,58 +11,70 @@
 #include "core/textblocks/BausteinFile.h"
 #include "core/textblocks/Fachlisten.h"
 #include "ui/classfolder/SectionTextBox.h"
+#include "ui/shell/Hourglass.h"
 #include "ui/shell/Prompter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
 
 namespace {
 
-class Hourglass {
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 const QString kFilter = QStringLiteral("Zeugnismappe|*.zkd|Alle|*.*");
 const QString kSuffix = QStringLiteral("zkd");
 
+Prompter::FileRequest folderRequest(const QString& title, const QString& directory) {
+    Prompter::FileRequest request;
+    request.title = title;
+    request.filter = kFilter;
+    request.defaultSuffix = kSuffix;
+    request.startDirectory = directory;
+    return request;
+}
+
 } // namespace
+
+// Folders are chosen where the open one lies, else where the last one lay.
+QString TForm1::folderDirectory() const {
+    return m_mappe.Verzeichnis.isEmpty() ? m_settings.lastFolderDir() : m_mappe.Verzeichnis;
+}
 
 void TForm1::clearWindowTexts() {
     clearPupilControls();
     Label3->clear();
 }
 
-// Asks the save question when the folder was changed. False when the
-// teacher cancelled (the cancel mark is then set).
-bool TForm1::askSaveFolder(bool openQuestion) {
-    StorePupil();
-    if (!m_mappe.Geaendert)
-        return true;
-    const Message question =
-        openQuestion ? StartMessages::openSaveQuestion() : StartMessages::saveFolderQuestion();
-    switch (m_env.prompter->ask(question.kind, question.text,
-                                Prompter::Button::Yes | Prompter::Button::No |
-                                    Prompter::Button::Cancel)) {
+// The save question of a changed document: Yes runs `save`, No goes on,
+// Cancel sets the cancel mark. False when the command is to stop.
+bool TForm1::askSaveQuestion(const Message& question, const std::function<bool()>& save) {
+    switch (m_env.prompter->show(question, Prompter::Button::Yes | Prompter::Button::No |
+                                               Prompter::Button::Cancel)) {
     case Prompter::Answer::Yes:
-        if (!Klassespeichern1Click()) {
-            m_cancelMark = true;
-            return false;
-        }
-        return true;
+        return save();
     case Prompter::Answer::No:
         return true;
     default:
         m_cancelMark = true;
         return false;
     }
+}
+
+// Asks the save question when the folder was changed. False when the
+// teacher cancelled or the folder was not saved (the cancel mark is then set).
+bool TForm1::askSaveFolder(bool openQuestion) {
+    StorePupil();
+    if (!m_mappe.Geaendert)
+        return true;
+    return askSaveQuestion(openQuestion ? StartMessages::openSaveQuestion()
+                                        : StartMessages::saveFolderQuestion(),
+                           [this] {
+                               if (Klassespeichern1Click())
+                                   return true;
+                               m_cancelMark = true;
+                               return false;
+                           });
 }
 
 void TForm1::M_NeueKlasseClick() {
@@ -83,10 +96,7 @@ void TForm1::M_NeueKlasseClick() {
         m_hasVorlage = false;
         showFolderFileInStatus(QString());
         resetUndoHistory();
-        bool aktiv = false;
-        for (quint8 a : m_mappe.Klasse.Daten.AbschnittAktiv)
-            aktiv = aktiv || a;
-        if (aktiv) {
+        if (Einrichten::einAbschnittAktiv(m_mappe.Klasse.Daten)) {
             m_mappe.Klasse.Daten.NeuAngelegt = 1;
             m_settings.setPrintOption(PrintOption::TestPrint, true);
             refreshWindow();
@@ -97,17 +107,7 @@ void TForm1::M_NeueKlasseClick() {
             if (!m_bibliothek.DateiName.isEmpty() && QFileInfo::exists(m_bibliothek.DateiName))
                 writeLibrary(m_bibliothek.DateiName);
         } else {
-            const QString cr(kCR);
-            m_env.prompter->ask(
-                Message::Kind::Information,
-                QStringLiteral("Es wurden keine Überschriften vergeben.") + cr + cr +
-                    QStringLiteral(
-                        "Bitte wählen Sie \"Bearbeiten|Zeugnismappe Grundeinstellungen\" "
-                        "und ") +
-                    cr +
-                    QStringLiteral("tragen Sie bei den Bewertungsabschnitten mindestens eine "
-                                   "Überschrift ein."),
-                Prompter::Button::Ok);
+            m_env.prompter->show(Einrichten::keineUeberschriften());
             setFolderState(false);
         }
     }
@@ -120,14 +120,8 @@ void TForm1::Klasseffnen1Click() {
     if (!askSaveFolder(true))
         return;
     exportSectionLists();
-    Prompter::FileRequest request;
-    request.title = QStringLiteral("Eine Zeugnismappe öffnen...");
-    request.filter = kFilter;
-    request.defaultSuffix = kSuffix;
-    request.startDirectory =
-        m_mappe.Verzeichnis.isEmpty() ? m_settings.lastFolderDir() : m_mappe.Verzeichnis;
-    request.mustExist = true;
-    const QString path = m_env.prompter->openFile(request);
+    const QString path = m_env.prompter->openFile(
+        folderRequest(QStringLiteral("Eine Zeugnismappe öffnen..."), folderDirectory()));
     if (path.isEmpty())
         return;
     readFolder(path);
@@ -140,15 +134,10 @@ bool TForm1::Klassespeichern1Click() {
     if (QFileInfo(m_mappe.DateiName).isFile())
         return writeFolder(m_mappe.DateiName);
 
-    Prompter::FileRequest request;
-    request.title = QStringLiteral("Bitte geben Sie dieser Zeugnismappe einen Namen...");
-    request.filter = kFilter;
-    request.defaultSuffix = kSuffix;
-    request.startDirectory =
-        m_mappe.Verzeichnis.isEmpty() ? m_settings.lastFolderDir() : m_mappe.Verzeichnis;
+    Prompter::FileRequest request = folderRequest(
+        QStringLiteral("Bitte geben Sie dieser Zeugnismappe einen Namen..."), folderDirectory());
     request.proposedName = QFileInfo(m_mappe.DateiName).fileName();
     request.mustExist = false;
-    request.askOverwrite = true;
     const QString path = m_env.prompter->saveFile(request);
     if (path.isEmpty()) {
         m_cancelMark = true;
@@ -159,15 +148,10 @@ bool TForm1::Klassespeichern1Click() {
 
 void TForm1::Klassespeichernunter1Click() {
     StorePupil();
-    Prompter::FileRequest request;
-    request.title = QStringLiteral("Zeugnismappe unter neuem Namen speichern...");
-    request.filter = kFilter;
-    request.defaultSuffix = kSuffix;
-    request.startDirectory =
-        m_mappe.Verzeichnis.isEmpty() ? m_settings.lastFolderDir() : m_mappe.Verzeichnis;
+    Prompter::FileRequest request = folderRequest(
+        QStringLiteral("Zeugnismappe unter neuem Namen speichern..."), folderDirectory());
     request.proposedName = vorgeschlagenerName(m_mappe.Klasse.Daten);
     request.mustExist = false;
-    request.askOverwrite = true;
     const QString path = m_env.prompter->saveFile(request);
     if (path.isEmpty())
         return;

@@ -16,6 +16,7 @@
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/DesktopRegistration.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/Hourglass.h"
 #include "ui/shell/Prompter.h"
 #include "ui/shell/TLogoForm.h"
 
@@ -29,15 +30,6 @@
 #include <QToolButton>
 
 namespace {
-
-// The hourglass for the length of a block.
-class Hourglass {
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 QSettings& storeOf(QSettings* store) {
     return store ? *store : SettingsDirectory::store();
@@ -231,27 +223,8 @@ bool TForm1::closingSequence() {
 
     HelpWindow::closeAll();
     storeWindowFonts();
-    StorePupil();
-    bool cancelled = false;
-    if (m_mappe.Geaendert) {
-        const Message save = StartMessages::saveFolderQuestion();
-        switch (m_env.prompter->ask(save.kind, save.text,
-                                    Prompter::Button::Yes | Prompter::Button::No |
-                                        Prompter::Button::Cancel)) {
-        case Prompter::Answer::Yes:
-            if (!Klassespeichern1Click())
-                cancelled = true; // a save that did not happen keeps the window open
-            break;
-        case Prompter::Answer::No:
-            break;
-        default:
-            cancelled = true;
-            break;
-        }
-    }
-    if (!cancelled && !libraryClosingQuestion())
-        cancelled = true;
-    if (cancelled)
+    // A cancelled question, or a save that did not happen, keeps the window open.
+    if (!askSaveFolder(false) || !libraryClosingQuestion())
         m_cancelMark = true;
 
     // The settings are written in any case, also when a question was cancelled.

@@ -6,26 +6,18 @@
 #include "core/textblocks/BausteinFile.h"
 #include "core/textblocks/Fachlisten.h"
 #include "ui/classfolder/SectionTextBox.h"
+#include "ui/shell/Hourglass.h"
 #include "ui/shell/Prompter.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QListWidget>
 
 namespace {
 
 const QString kFilter = QStringLiteral("Textbausteine|*.zbs|Alle|*.*");
 const QString kSuffix = QStringLiteral("zbs");
-
-class Hourglass {
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 } // namespace
 
@@ -109,18 +101,9 @@ QString TForm1::askLibraryFileName(const QString& title) {
 bool TForm1::askLibrarySave(bool mitHilfe) {
     if (!m_bibliothek.Geaendert)
         return true;
-    const Message frage = BausteinFile::aenderungenSpeichernFrage(mitHilfe);
-    switch (m_env.prompter->show(frage, Prompter::Button::Yes | Prompter::Button::No |
-                                            Prompter::Button::Cancel)) {
-    case Prompter::Answer::Yes:
-        // A library that could not be saved is not thrown away.
-        return M_SpeicherBausteinClick();
-    case Prompter::Answer::No:
-        return true;
-    default:
-        m_cancelMark = true;
-        return false;
-    }
+    // A library that could not be saved is not thrown away.
+    return askSaveQuestion(BausteinFile::aenderungenSpeichernFrage(mitHilfe),
+                           [this] { return M_SpeicherBausteinClick(); });
 }
 
 void TForm1::Neu1Click() {
@@ -216,19 +199,9 @@ void TForm1::importSectionLists() {
 // section lists that changed without the library being marked modified.
 // False when the teacher cancelled or the library could not be saved.
 bool TForm1::libraryClosingQuestion() {
-    if (m_bibliothek.Geaendert) {
-        switch (m_env.prompter->show(BausteinFile::aenderungenSpeichernFrage(false),
-                                     Prompter::Button::Yes | Prompter::Button::No |
-                                         Prompter::Button::Cancel)) {
-        case Prompter::Answer::Yes:
-            return M_SpeicherBausteinClick();
-        case Prompter::Answer::No:
-            // The teacher keeps the library as it was saved; its lists too.
-            return true;
-        default:
-            return false;
-        }
-    }
+    // Answered No, the library stays as it was saved; its lists too.
+    if (m_bibliothek.Geaendert)
+        return askLibrarySave(false);
     // "Kopie in Liste" and emptying a list do not mark the library modified,
     // yet a list put together during the run is kept for the folder.
     if (m_sectionListsChanged)
