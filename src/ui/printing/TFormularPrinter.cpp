@@ -556,18 +556,8 @@ bool TFormularPrinter::schliessen() {
     }
     storePlacement();
     storeControls();
-    if (m_zusatztextGeaendert) {
-        const Prompter::Answer answer = m_env.prompter->ask(
-            Message::Kind::Confirmation,
-            QStringLiteral("Sie haben Änderungen im Zusatztext vorgenommen und diese nicht "
-                           "gespeichert.") +
-                kCR + kCR + QStringLiteral("Möchten Sie den Text jetzt speichern ?"),
-            Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel);
-        if (answer == Prompter::Answer::Cancel)
-            return false;
-        if (answer == Prompter::Answer::Yes && !saveExtraTextAs())
-            return false;
-    }
+    if (!askSaveExtraText())
+        return false;
     if (m_layoutGeaendert) {
         const QString question =
             QStringLiteral("Die Positionen von Formularfeldern, bzw. Einstellungen die hierauf ") +
