@@ -482,8 +482,7 @@ void TForm1::UpdateEditState() {
         const bool on = m_hasFolder;
         for (QObject* command : editing)
             setCommandEnabled(command, on);
-        setCommandEnabled(SB_LetztesZeugnis,
-                          on && m_hasVorlage && !m_mappe.Klasse.Daten.VorlageDatei.isEmpty());
+        setCommandEnabled(SB_LetztesZeugnis, on && vorlageVerfuegbar());
     }
     updateCounter();
     UpdateSpaceGauge();

@@ -513,6 +513,8 @@ private:
     Zeugnismappe m_mappe;
     TKlasse m_vorlage;
     bool m_hasVorlage = false;
+    // Last half-year's folder is loaded and its file still exists.
+    bool vorlageVerfuegbar() const;
     Bausteinbibliothek m_bibliothek;
     SettingsRecord m_settings;
     TTrennliste m_trennliste;

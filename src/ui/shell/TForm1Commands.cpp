@@ -63,8 +63,7 @@ void TForm1::setFolderState(bool withFolder) {
     for (QMenu* menu : {Bearbeiten1, Suchen1, Extra1})
         menu->menuAction()->setVisible(withFolder);
     // The options stand in the Extras menu, yet they are no folder command.
-    setCommandEnabled(SB_LetztesZeugnis,
-                      m_hasVorlage && QFileInfo::exists(m_mappe.Klasse.Daten.VorlageDatei));
+    setCommandEnabled(SB_LetztesZeugnis, vorlageVerfuegbar());
     if (!withFolder) {
         Memo[0]->setRecordText(QStringLiteral("Bitte wählen Sie aus dem Menü Datei  |") +
                                QStringLiteral("\r\n") + QStringLiteral("Neue Zeugnismappe"));
@@ -113,4 +112,8 @@ void TForm1::Hilfeverwenden1Click() {
 void TForm1::Info1Click() {
     TLogoForm4 info(this);
     info.exec();
+}
+
+bool TForm1::vorlageVerfuegbar() const {
+    return m_hasVorlage && QFileInfo::exists(m_mappe.Klasse.Daten.VorlageDatei);
 }
