@@ -87,11 +87,7 @@ TEinrichtenDlg::TEinrichtenDlg(Prompter& prompter, QWidget* parent)
     connect(Button4, &QPushButton::clicked, this, &TEinrichtenDlg::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TEinrichtenDlg::reject);
     connect(BitBtn1, &QPushButton::clicked, this, &TEinrichtenDlg::BitBtn1Click);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Button4);
-    knoepfe->addWidget(Button5);
+    auto* knoepfe = knopfLeiste(BitBtn1, {Button4, Button5});
     auto* aussen = new QVBoxLayout(this);
     aussen->addWidget(PageControl1);
     aussen->addLayout(knoepfe);

@@ -6,7 +6,6 @@
 #include "ui/shell/HelpWindow.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -49,11 +48,7 @@ TFachVarDlg::TFachVarDlg(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { hilfe(QStringLiteral("variablefacher")); });
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Button1);
-    knoepfe->addWidget(Button2);
+    auto* knoepfe = knopfLeiste(BitBtn1, {Button1, Button2});
     auto* aussen = new QVBoxLayout(this);
     aussen->addWidget(PageControl1);
     aussen->addLayout(knoepfe);

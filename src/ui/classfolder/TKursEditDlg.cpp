@@ -7,7 +7,6 @@
 #include "ui/shell/HelpWindow.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,11 +62,7 @@ TKursEditDlg::TKursEditDlg(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { hilfe(QStringLiteral("wahlkurse")); });
 
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Button1);
-    knoepfe->addWidget(Button2);
+    auto* knoepfe = knopfLeiste(BitBtn1, {Button1, Button2});
     auto* aussen = new QVBoxLayout(this);
     aussen->addWidget(PageControl1);
     aussen->addLayout(knoepfe);

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -93,11 +92,7 @@ TReihenDlg::TReihenDlg(Prompter& prompter, QWidget* parent)
     Button5 = dialogKnopf(this, "Button5", QStringLiteral("&Übernehmen"));
     Button6 = dialogKnopf(this, "Button6", QStringLiteral("&Abbrechen"));
     BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(BitBtn1);
-    knoepfe->addStretch();
-    knoepfe->addWidget(Button5);
-    knoepfe->addWidget(Button6);
+    auto* knoepfe = knopfLeiste(BitBtn1, {Button5, Button6});
     auto* aussen = new QVBoxLayout(this);
     aussen->addWidget(Memo1);
     aussen->addWidget(PageControl1);

@@ -89,11 +89,7 @@ TAutoZensurenDlg::TAutoZensurenDlg(const TFormularLayout& layout, const QString&
     Button1 = dialogKnopf(this, "Button1", QStringLiteral("&Übernehmen"));
     Button2 = dialogKnopf(this, "Button2", QStringLiteral("&Abbrechen"));
     BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(BitBtn1);
+    auto* buttons = knopfLeiste(BitBtn1, {Button1, Button2});
     auto* main = new QVBoxLayout(this);
     main->addWidget(tabs);
     main->addLayout(buttons);

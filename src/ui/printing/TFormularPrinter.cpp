@@ -1,5 +1,7 @@
 #include "ui/printing/TFormularPrinter.h"
 
+#include "ui/shell/DialogKnopf.h"
+
 #include "render/SchriftConversion.h"
 
 #include "core/common/Message.h"
@@ -151,10 +153,7 @@ void TFormularPrinter::buildWindow() {
             schliessenOhneFrage();
     });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(B_Schliessen);
+    auto* buttons = knopfLeiste(BitBtn1, {B_Schliessen});
     auto* right = new QVBoxLayout;
     right->addWidget(PageControl1);
     right->addLayout(buttons);

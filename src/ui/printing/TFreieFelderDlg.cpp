@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,11 +83,7 @@ TFreieFelderDlg::TFreieFelderDlg(const FreieFelderEingabe::Felder& felder,
         connect(CheckBox1k[k], &QCheckBox::clicked, this, [this, k] { CheckBox1kClick(k); });
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(BitBtn1);
+    auto* buttons = knopfLeiste(BitBtn1, {Button1, Button2});
     auto* main = new QVBoxLayout(this);
     main->addWidget(tabs);
     main->addLayout(buttons);

@@ -1,5 +1,7 @@
 #include "ui/printing/TKorrekturDlg.h"
 
+#include "ui/shell/DialogKnopf.h"
+
 #include "core/layout/Korrektur.h"
 #include "core/layout/Laengeneingabe.h"
 
@@ -58,11 +60,7 @@ TKorrekturDlg::TKorrekturDlg(const TFormularLayout& layout,
     B_Abbrechen->setObjectName(QStringLiteral("B_Abbrechen"));
     BitBtn1 = new QPushButton(QStringLiteral("&Handbuch"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(B_Verschieben);
-    buttons->addWidget(B_Abbrechen);
-    buttons->addWidget(BitBtn1);
+    auto* buttons = knopfLeiste(BitBtn1, {B_Verschieben, B_Abbrechen});
 
     auto* main = new QVBoxLayout(this);
     main->addWidget(tabs);

@@ -1,5 +1,7 @@
 #include "ui/texttools/TTrennDlg.h"
 
+#include "ui/shell/DialogKnopf.h"
+
 #include "core/texttools/LocalStrFile.h"
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/shell/HelpWindow.h"
@@ -89,11 +91,7 @@ TTrennDlg::TTrennDlg(const TTrennliste& liste, Prompter& prompter, int startSeit
     B_Uebernehmen = knopf(this, "B_Uebernehmen", QStringLiteral("&Übernehmen"));
     B_Abbrechen = knopf(this, "B_Abbrechen", QStringLiteral("&Abbrechen"));
     B_Hilfe = knopf(this, "B_Hilfe", QStringLiteral("&Handbuch"));
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(B_Hilfe);
-    unten->addStretch();
-    unten->addWidget(B_Uebernehmen);
-    unten->addWidget(B_Abbrechen);
+    auto* unten = knopfLeiste(B_Hilfe, {B_Uebernehmen, B_Abbrechen});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);
     layout->addLayout(unten);
