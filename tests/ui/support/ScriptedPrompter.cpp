@@ -58,7 +58,7 @@ ScriptedPrompter& ScriptedPrompter::saveFileAnswer(const QString& path) {
 }
 
 ScriptedPrompter& ScriptedPrompter::passwordAnswer(std::optional<QString> entered,
-                                             const QString& lineContains) {
+                                                   const QString& lineContains) {
     Step step;
     step.type = Type::Password;
     step.entered = std::move(entered);
@@ -110,16 +110,18 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(Type type, const QS
     return step;
 }
 
+std::optional<ScriptedPrompter::Step> ScriptedPrompter::show(Shown shown) {
+    m_shown.append(shown);
+    return take(shown.type, shown.text);
+}
+
 Prompter::Answer ScriptedPrompter::ask(Message::Kind kind, const QString& text, Buttons buttons,
                                        const QString& helpTopic) {
-    Shown shown;
-    shown.type = Type::Ask;
-    shown.kind = kind;
-    shown.text = text;
-    shown.buttons = buttons;
-    shown.helpTopic = helpTopic;
-    m_shown.append(shown);
-    const std::optional<Step> step = take(Type::Ask, text);
+    const std::optional<Step> step = show({.type = Type::Ask,
+                                           .kind = kind,
+                                           .text = text,
+                                           .buttons = buttons,
+                                           .helpTopic = helpTopic});
     if (!step)
         return buttons.testFlag(Button::Cancel) ? Answer::Cancel
                : buttons.testFlag(Button::No)   ? Answer::No
@@ -128,48 +130,28 @@ Prompter::Answer ScriptedPrompter::ask(Message::Kind kind, const QString& text, 
 }
 
 QString ScriptedPrompter::openFile(const FileRequest& request) {
-    Shown shown;
-    shown.type = Type::OpenFile;
-    shown.text = request.title;
-    shown.request = request;
-    m_shown.append(shown);
-    const std::optional<Step> step = take(Type::OpenFile, request.title);
+    const std::optional<Step> step =
+        show({.type = Type::OpenFile, .text = request.title, .request = request});
     return step ? step->path : QString();
 }
 
 QString ScriptedPrompter::saveFile(const FileRequest& request) {
-    Shown shown;
-    shown.type = Type::SaveFile;
-    shown.text = request.title;
-    shown.request = request;
-    m_shown.append(shown);
-    const std::optional<Step> step = take(Type::SaveFile, request.title);
+    const std::optional<Step> step =
+        show({.type = Type::SaveFile, .text = request.title, .request = request});
     return step ? step->path : QString();
 }
 
 std::optional<QString> ScriptedPrompter::password(const QString& line) {
-    Shown shown;
-    shown.type = Type::Password;
-    shown.text = line;
-    m_shown.append(shown);
-    const std::optional<Step> step = take(Type::Password, line);
+    const std::optional<Step> step = show({.type = Type::Password, .text = line});
     return step ? step->entered : std::nullopt;
 }
 
 std::optional<QFont> ScriptedPrompter::font(const QFont&, const QString& title) {
-    Shown shown;
-    shown.type = Type::Font;
-    shown.text = title;
-    m_shown.append(shown);
-    const std::optional<Step> step = take(Type::Font, title);
+    const std::optional<Step> step = show({.type = Type::Font, .text = title});
     return step ? step->font : std::nullopt;
 }
 
 std::optional<QColor> ScriptedPrompter::colour(const QColor&, const QString& title) {
-    Shown shown;
-    shown.type = Type::Colour;
-    shown.text = title;
-    m_shown.append(shown);
-    const std::optional<Step> step = take(Type::Colour, title);
+    const std::optional<Step> step = show({.type = Type::Colour, .text = title});
     return step ? step->colour : std::nullopt;
 }

@@ -36,7 +36,8 @@ public:
     ScriptedPrompter& answer(Answer answer, const QString& textContains = {});
     ScriptedPrompter& openFileAnswer(const QString& path); // empty = cancelled
     ScriptedPrompter& saveFileAnswer(const QString& path); // empty = cancelled
-    ScriptedPrompter& passwordAnswer(std::optional<QString> entered, const QString& lineContains = {});
+    ScriptedPrompter& passwordAnswer(std::optional<QString> entered,
+                                     const QString& lineContains = {});
     ScriptedPrompter& fontAnswer(std::optional<QFont> chosen);
     ScriptedPrompter& colourAnswer(std::optional<QColor> chosen);
 
@@ -68,6 +69,8 @@ private:
     };
     // The next step, when it is of `type`; else records a failure.
     std::optional<Step> take(Type type, const QString& what);
+    // Records what was shown and takes the step that answers it.
+    std::optional<Step> show(Shown shown);
 
     QList<Step> m_script;
     QList<Shown> m_shown;
