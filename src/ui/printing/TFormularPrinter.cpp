@@ -7,6 +7,7 @@
 #include "core/common/Message.h"
 #include "core/layout/KpfFile.h"
 #include "core/layout/Laengeneingabe.h"
+#include "core/print/DruckfensterMeldungen.h"
 #include "core/print/PrintRun.h"
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/printing/Druckerzugang.h"
@@ -558,11 +559,7 @@ bool TFormularPrinter::schliessen() {
     if (!askSaveExtraText())
         return false;
     if (m_layoutGeaendert) {
-        const QString question =
-            QStringLiteral("Die Positionen von Formularfeldern, bzw. Einstellungen die hierauf ") +
-            kCR + QStringLiteral("Einfluß haben, wurden verändert.") + kCR + kCR +
-            QStringLiteral("Möchten Sie diese Änderungen speichern ?");
-        if (!askSaveLayout(question))
+        if (!askSaveLayout(DruckfensterMeldungen::layoutGeaendert()))
             return false;
     }
     return true;

@@ -274,7 +274,7 @@ private:
     void wieLinkerRandClicked();
     void markChanged() { m_layoutGeaendert = true; }
     void showLayoutFile();
-    bool askSaveLayout(const QString& question);
+    bool askSaveLayout(const Message& question);
     bool saveLayoutAs();
     std::optional<qint32> chooseColour(const QString& title);
 
@@ -295,7 +295,6 @@ private:
     bool askSaveExtraText();
     bool saveExtraTextAs();
     void showExtraTextFile();
-    static Message pfadZuLang();
 
     Environment m_env;
     TKlasse m_klasse;

@@ -12,6 +12,7 @@
 #include "core/layout/Korrektur.h"
 #include "core/layout/KpfFile.h"
 #include "core/layout/Laengeneingabe.h"
+#include "core/print/DruckfensterMeldungen.h"
 #include "core/print/Kontrolldruck.h"
 #include "core/print/Messliniendruck.h"
 #include "render/WindowsColor.h"
@@ -412,7 +413,7 @@ bool TFormularPrinter::saveLayout(const QString& path) {
     if (path.isEmpty())
         return false;
     if (path.size() > Breite::Pfad) {
-        m_env.prompter->show(pfadZuLang());
+        m_env.prompter->show(DruckfensterMeldungen::pfadZuLang());
         return false;
     }
     storePlacement();
@@ -444,10 +445,9 @@ bool TFormularPrinter::saveLayoutAs() {
     return !path.isEmpty() && saveLayout(path);
 }
 
-bool TFormularPrinter::askSaveLayout(const QString& question) {
-    const Prompter::Answer answer = m_env.prompter->ask(
-        Message::Kind::Confirmation, question,
-        Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel);
+bool TFormularPrinter::askSaveLayout(const Message& question) {
+    const Prompter::Answer answer = m_env.prompter->show(
+        question, Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel);
     if (answer == Prompter::Answer::Cancel)
         return false;
     if (answer != Prompter::Answer::Yes)
@@ -464,8 +464,7 @@ void TFormularPrinter::B_SpeichernClick() {
 
 void TFormularPrinter::B_OeffnenClick() {
     storePlacement();
-    if (m_layoutGeaendert &&
-        !askSaveLayout(QStringLiteral("Änderungen in altem Formular speichern ?")))
+    if (m_layoutGeaendert && !askSaveLayout(DruckfensterMeldungen::altesFormularSpeichern()))
         return;
     Prompter::FileRequest request;
     request.title = QStringLiteral("Positionen der Felder laden");

@@ -6,6 +6,7 @@
 
 #include "core/classfolder/KlasseFile.h"
 #include "core/common/Waiter.h"
+#include "core/print/DruckfensterMeldungen.h"
 #include "core/print/Expose.h"
 #include "core/print/PrintRun.h"
 #include "ui/printing/Druckerzugang.h"
@@ -32,15 +33,6 @@ namespace {
 // The smallest printable area the reports are laid out for (A4 portrait).
 constexpr int kMindestBreite = 1900;
 constexpr int kMindestHoehe = 2700;
-
-Message a4Warnung() {
-    const QChar q = QLatin1Char('"');
-    return Message::warning(QStringLiteral("Sie können mit dem Klassenpiloten ausschließlich") +
-                            kCR + QStringLiteral("die Papiergröße Din A4 Hochformat verarbeiten.") +
-                            kCR + kCR + QStringLiteral("Bitte wählen Sie im Dialog ") + q +
-                            QStringLiteral("Drucker einrichten") + q + QStringLiteral(" die") +
-                            kCR + QStringLiteral("Papiergröße Din A4 Hochformat."));
-}
 
 } // namespace
 
@@ -263,7 +255,7 @@ void TFormularPrinter::B_DruckerClick() {
         const QRect area = m_env.drucker->drucker().printableArea(Canvas::Orientation::Portrait);
         if (area.width() >= kMindestBreite && area.height() >= kMindestHoehe)
             break;
-        m_env.prompter->show(a4Warnung());
+        m_env.prompter->show(DruckfensterMeldungen::nurA4());
     }
     LabelDrucker->setText(QStringLiteral("Drucker: ") + m_env.drucker->druckername());
 }

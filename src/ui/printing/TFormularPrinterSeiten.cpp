@@ -7,6 +7,7 @@
 #include "core/classfolder/InputFilter.h"
 #include "core/layout/Laengeneingabe.h"
 #include "core/print/CompletePrint.h"
+#include "core/print/DruckfensterMeldungen.h"
 #include "core/print/PrintRun.h"
 #include "core/print/ReportContext.h"
 #include "core/print/ZusatztextDatei.h"
@@ -49,13 +50,6 @@ QString textFilter() {
 }
 
 } // namespace
-
-Message TFormularPrinter::pfadZuLang() {
-    return Message::error(QStringLiteral("Der Pfad der Datei ist länger als ") +
-                          QString::number(Breite::Pfad) +
-                          QStringLiteral(" Zeichen und kann nicht gespeichert werden.") + kCR +
-                          kCR + QStringLiteral("Bitte wählen Sie einen kürzeren Pfad."));
-}
 
 // ---------------------------------------------------------------- header texts
 
@@ -441,11 +435,8 @@ void TFormularPrinter::B_TextNeuClick() {
 bool TFormularPrinter::askSaveExtraText() {
     if (!m_zusatztextGeaendert)
         return true;
-    const Prompter::Answer answer = m_env.prompter->ask(
-        Message::Kind::Confirmation,
-        QStringLiteral("Sie haben Änderungen im Zusatztext vorgenommen und diese nicht "
-                       "gespeichert.") +
-            kCR + kCR + QStringLiteral("Möchten Sie den Text jetzt speichern ?"),
+    const Prompter::Answer answer = m_env.prompter->show(
+        DruckfensterMeldungen::zusatztextGeaendert(),
         Prompter::Button::Yes | Prompter::Button::No | Prompter::Button::Cancel);
     if (answer == Prompter::Answer::Cancel)
         return false;
@@ -470,7 +461,7 @@ void TFormularPrinter::B_TextLadenClick() {
     if (path.isEmpty())
         return;
     if (path.size() > Breite::Pfad) {
-        m_env.prompter->show(pfadZuLang());
+        m_env.prompter->show(DruckfensterMeldungen::pfadZuLang());
         return;
     }
     const ZusatztextDatei::Gelesen gelesen = ZusatztextDatei::lesen(path);
@@ -505,7 +496,7 @@ bool TFormularPrinter::saveExtraTextAs() {
     if (path.isEmpty())
         return false;
     if (path.size() > Breite::Pfad) {
-        m_env.prompter->show(pfadZuLang());
+        m_env.prompter->show(DruckfensterMeldungen::pfadZuLang());
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
