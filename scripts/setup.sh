@@ -5,7 +5,7 @@
 KP_PACKAGES=(
     build-essential cmake ninja-build clang libclang-rt-14-dev python3
     qt6-base-dev libqt6svg6 qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 fonts-dejavu-core poppler-utils
+    fonts-liberation2 fonts-dejavu-core poppler-utils ccache
 )
 
 kp_missing_packages() {
@@ -32,10 +32,17 @@ kp_install_packages() {
 
 kp_build() {
     local build_dir=${1:-build}
+    # ccache keeps object files across build folders and checkouts; paths are
+    # made relative to the checkout so two clones share their hits.
+    local launcher=()
+    if command -v ccache >/dev/null; then
+        export CCACHE_BASEDIR="$PWD"
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
     if [ ! -f "$build_dir/CMakeCache.txt" ]; then
         cmake -S . -B "$build_dir" -G Ninja \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+            -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >/dev/null
     fi
     cmake --build "$build_dir" --parallel "$(nproc)" -- ${KP_BUILD_TARGETS:-}
 }
