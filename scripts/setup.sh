@@ -21,13 +21,20 @@ kp_install_packages() {
     local missing
     missing=$(kp_missing_packages)
     [ -z "$missing" ] && return 0
+    # apt-get runs without questions; through sudo the variable is handed to
+    # the command itself, since sudo drops the caller's environment.
+    local runner=(env DEBIAN_FRONTEND=noninteractive)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Es fehlen Pakete, und sudo ist nicht vorhanden: bitte als root installieren mit \"apt-get install $missing\" und dann erneut starten." >&2
+            return 1
+        fi
+        runner=(sudo "${runner[@]}")
+    fi
     echo "Installiere fehlende Pakete: $missing"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
+    "${runner[@]}" apt-get update -qq
     # shellcheck disable=SC2086
-    $sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
+    "${runner[@]}" apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
 kp_build() {
