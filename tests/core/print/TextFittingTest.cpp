@@ -252,8 +252,18 @@ TEST(TextFitting, JumpsGiveTheSameLinesAsThePixelByPixelLoop) {
                                    "aufmerksam",  "Hausaufgaben", "Schularbeiten"};
     UnevenCanvas uneven;
     RecordingCanvas even;
-    int compared = 0;
+    // Rounds in which the literal loop had to narrow at all, and how many
+    // of its narrowing steps they took: equal lines prove something only
+    // where the narrowing did work.
+    int narrowed = 0;
+    int narrowedFar = 0;
     int multiLine = 0;
+    int literalWidth = kStartTrialWidth;
+    const Narrowing literalLoop = [&](const TextWrap& wrap,
+                                      const std::function<bool(const WrappedLine&)>& tooWide) {
+        literalWidth = narrowPixelByPixel(wrap, tooWide);
+        return literalWidth;
+    };
     for (int round = 0; round < 1500; ++round) {
         const Canvas& canvas = round % 3 == 0 ? static_cast<const Canvas&>(even) : uneven;
         const bool hyphenate = round % 2 == 0;
@@ -262,14 +272,20 @@ TEST(TextFitting, JumpsGiveTheSameLinesAsThePixelByPixelLoop) {
         const PreparedText prepared = fitter.prepare(text, round % 4 != 1);
         const int maxWidth = int(random.bounded(60, 1800));
         const QList<WrappedLine> jumped = fitter.fit(prepared.text, maxWidth, narrowByJumps);
-        const QList<WrappedLine> literal = fitter.fit(prepared.text, maxWidth, narrowPixelByPixel);
+        literalWidth = kStartTrialWidth;
+        const QList<WrappedLine> literal = fitter.fit(prepared.text, maxWidth, literalLoop);
         ASSERT_EQ(texts(jumped), texts(literal))
             << "text: " << text.toStdString() << " width: " << maxWidth;
-        ++compared;
+        if (literalWidth < kStartTrialWidth)
+            ++narrowed;
+        if (literalWidth < kStartTrialWidth / 2)
+            ++narrowedFar;
         if (jumped.size() > 2)
             ++multiLine;
     }
-    EXPECT_EQ(compared, 1500);
+    // Most rounds needed narrowing, many of them over hundreds of steps.
+    EXPECT_GT(narrowed, 1000);
+    EXPECT_GT(narrowedFar, 300);
     EXPECT_GT(multiLine, 500); // the cases are not trivial
 }
 
