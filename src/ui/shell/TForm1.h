@@ -544,8 +544,6 @@ private:
     BausteinListen m_listen{m_bibliothek};
     QListWidget* m_activeList = nullptr;
     bool m_composing = false;
-    // A section list changed without marking the library modified.
-    bool m_sectionListsChanged = false;
     UndoHistory m_undo;
     SectionTextBox* m_previewBox = nullptr;
     QString m_previewSaved;

@@ -389,7 +389,6 @@ void TForm1::SB_InFachListeClick() {
     if (namen.isEmpty())
         return;
     m_listen.inListe(namen, page);
-    m_sectionListsChanged = true;
     refillSectionList();
 }
 
@@ -408,6 +407,5 @@ void TForm1::M_AusFachlisteClick() {
     if (page == 0)
         return;
     m_listen.listeLeeren(page);
-    m_sectionListsChanged = true;
     refillSectionList();
 }

@@ -178,7 +178,6 @@ void TForm1::exportSectionLists() {
         Fachlisten::exportieren(m_bibliothek.Feld, m_mappe.Klasse.Daten, SettingsDirectory::path());
     for (const Message& message : fehler)
         m_env.prompter->show(message);
-    m_sectionListsChanged = false;
 }
 
 void TForm1::importSectionLists() {
@@ -191,20 +190,16 @@ void TForm1::importSectionLists() {
         });
     if (ergebnis.geaendert)
         m_bibliothek.Geaendert = true;
-    m_sectionListsChanged = false;
     refillBlockLists();
 }
 
-// The library's part of the closing sequence: the save question, and the
-// section lists that changed without the library being marked modified.
+// The library's part of the closing sequence: the save question. The
+// section list files are written only together with the folder or the
+// library, so a teacher who declines to save keeps the lists on disk as they
+// were (a stray "Sichtbare Fachliste entleeren" is undone by closing).
 // False when the teacher cancelled or the library could not be saved.
 bool TForm1::libraryClosingQuestion() {
-    // Answered No, the library stays as it was saved; its lists too.
     if (m_bibliothek.Geaendert)
         return askLibrarySave(false);
-    // "Kopie in Liste" and emptying a list do not mark the library modified,
-    // yet a list put together during the run is kept for the folder.
-    if (m_sectionListsChanged)
-        exportSectionLists();
     return true;
 }

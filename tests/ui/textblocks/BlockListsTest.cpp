@@ -330,15 +330,48 @@ TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
     EXPECT_TRUE(form.bibliothek().Feld.slot(3).hatMarke(2));
     EXPECT_FALSE(form.bibliothek().Geaendert);
 
-    // Closing asks nothing about the library, yet the emptied list is kept
-    // for the folder.
+    // Closing asks nothing about the library and writes no list file: the
+    // list on disk stays as it was.
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"));
     EXPECT_TRUE(form.close());
     EXPECT_EQ(m_prompter.messageTexts().size(), 1);
     TForm1& again = restart();
-    EXPECT_TRUE(entries(again.ListBox3).isEmpty());
+    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
     again.activatePage(2);
     EXPECT_EQ(entries(again.ListBox3), QStringList{"Ordnung"});
+}
+
+TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
+    TForm1& form = startWithLibrary();
+    // A stray F12 on the first page, a block copied into the second page's
+    // list (neither marks the library modified) and a changed text.
+    form.M_AusFachliste->trigger();
+    form.activatePage(2);
+    clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
+    QTest::mouseClick(form.SB_InFachListe, Qt::LeftButton);
+    ASSERT_EQ(entries(form.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    typeInto(2, QStringLiteral("Hilfsbereit."));
+    ASSERT_TRUE(form.mappe().Geaendert);
+    ASSERT_FALSE(form.bibliothek().Geaendert);
+
+    m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"))
+        .answer(Prompter::Answer::No, QStringLiteral("in der Zeugnismappe speichern"));
+    EXPECT_TRUE(form.close());
+    TForm1& again = restart();
+    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    again.activatePage(2);
+    EXPECT_EQ(entries(again.ListBox3), QStringList{"Ordnung"});
+
+    // Saved, the emptied list is written with the library.
+    again.M_AusFachliste->trigger();
+    ASSERT_TRUE(again.M_SpeicherBausteinClick());
+    m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"));
+    EXPECT_TRUE(again.close());
+    TForm1& third = restart();
+    third.activatePage(2);
+    EXPECT_TRUE(entries(third.ListBox3).isEmpty());
+    third.activatePage(1);
+    EXPECT_EQ(entries(third.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
 }
 
 TEST_F(BlockListsTest, ATextChosenOnTheListTabBecomesTheSelectedBlock) {
