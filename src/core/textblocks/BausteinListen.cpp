@@ -83,14 +83,13 @@ int BausteinListen::ablegen(const QString& name, const QString& text, int seite,
     return slot;
 }
 
-void BausteinListen::aendern(int slot, const QString& name, const QString& text, int seite,
-                             bool inListe) {
+void BausteinListen::aendern(int slot, const QString& name, const QString& text, int seite) {
     if (!gueltigerSlot(slot) || !feld().slot(slot).belegt())
         return;
     TBausteinMem& mem = feld().slot(slot);
     mem.Name = name;
     mem.Text = text;
-    setzeMarke(slot, seite, inListe);
+    setzeMarke(slot, seite, true);
     m_bib.Geaendert = true;
 }
 

@@ -56,9 +56,10 @@ public:
     // (then nothing changes). Marks the library modified.
     int ablegen(const QString& name, const QString& text, int seite, bool inFachliste);
 
-    // "&Ändern": gives block `slot` a new name and text; `imListe` says
-    // whether it stays listed for `seite`. Marks the library modified.
-    void aendern(int slot, const QString& name, const QString& text, int seite, bool inListe);
+    // "&Ändern": gives block `slot` a new name and text and lists it for
+    // the shown page `seite` (its other lists stay). Marks the library
+    // modified.
+    void aendern(int slot, const QString& name, const QString& text, int seite);
 
     // "Ent&fernen": clears every used block named like one of `namen`
     // (all marks included). Returns the texts of the cleared blocks.

@@ -349,11 +349,12 @@ void TForm1::Button6Click() {
     const QString text =
         BausteinRegeln::mitSatzende(MemoX->recordText(), m_settings.checkSentenceEnd());
     MemoX->setRecordText(text);
-    // The block stays in the section list when it was there, and joins no
-    // list it was not in.
+    // The changed block is listed for the shown page; it is selected in the
+    // section list when it was there before, else in the list of all blocks.
     const int page = m_hasFolder ? activePageNumber() : 0;
-    const bool inListe = page > 0 && !ListBox3->findItems(alterName, Qt::MatchExactly).isEmpty();
-    m_listen.aendern(slot, name, text, page, inListe);
+    const bool inListe =
+        istAbschnittsSeite(page) && !ListBox3->findItems(alterName, Qt::MatchExactly).isEmpty();
+    m_listen.aendern(slot, name, text, page);
 
     clearSelection(ListBox1);
     clearSelection(ListBox3);

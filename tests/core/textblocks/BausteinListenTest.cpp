@@ -1,4 +1,5 @@
 #include "core/textblocks/BausteinListen.h"
+#include "core/classfolder/SectionPages.h"
 
 #include <gtest/gtest.h>
 
@@ -120,17 +121,22 @@ TEST_F(BausteinListenTest, OnlyRemovingFromAListMarksTheLibraryModified) {
     EXPECT_TRUE(bib.Geaendert);
 }
 
-TEST_F(BausteinListenTest, ChangingKeepsTheSlotAndSetsTheListedState) {
-    setze(4, QStringLiteral("Alt"), QStringLiteral("alter Text"), {2, 6});
-    listen.aendern(4, QStringLiteral("Neu"), QStringLiteral("neuer Text"), 2, false);
+TEST_F(BausteinListenTest, ChangingKeepsTheSlotAndListsTheBlockForTheShownPage) {
+    setze(4, QStringLiteral("Alt"), QStringLiteral("alter Text"), {6});
+    listen.aendern(4, QStringLiteral("Neu"), QStringLiteral("neuer Text"), 2);
     EXPECT_EQ(bib.Feld.slot(4).Name, QStringLiteral("Neu"));
     EXPECT_EQ(bib.Feld.slot(4).Text, QStringLiteral("neuer Text"));
-    EXPECT_FALSE(bib.Feld.slot(4).hatMarke(2));
+    EXPECT_TRUE(bib.Feld.slot(4).hatMarke(2));
     EXPECT_TRUE(bib.Feld.slot(4).hatMarke(6)); // other lists untouched
+    EXPECT_EQ(listen.listenNamen(2), QStringList{QStringLiteral("Neu")});
     EXPECT_TRUE(bib.Geaendert);
 
+    // Changed on the grades page, it joins that page's list of the run.
+    listen.aendern(4, QStringLiteral("Neu"), QStringLiteral("neuer Text"), kSeiteZensuren);
+    EXPECT_EQ(listen.listenNamen(kSeiteZensuren), QStringList{QStringLiteral("Neu")});
+
     bib.Geaendert = false;
-    listen.aendern(5, QStringLiteral("frei"), QStringLiteral("nichts"), 2, true); // free slot
+    listen.aendern(5, QStringLiteral("frei"), QStringLiteral("nichts"), 2); // free slot
     EXPECT_FALSE(bib.Feld.slot(5).belegt());
     EXPECT_FALSE(bib.Geaendert);
 }

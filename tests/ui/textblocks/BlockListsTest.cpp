@@ -217,14 +217,19 @@ TEST_F(BlockListsTest, ChangingRenamesAndKeepsTheListedState) {
     EXPECT_EQ(form.ListBox3->currentItem()->text(), QStringLiteral("Hefte"));
     EXPECT_TRUE(form.bibliothek().Geaendert);
 
-    // A block changed from the list of all blocks does not join the section list.
+    // A block changed from the list of all blocks joins the shown page's
+    // list and stays selected in the list of all blocks.
+    ASSERT_FALSE(form.bibliothek().Feld.slot(2).hatMarke(1));
     clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
     form.MemoX->setRecordText(QStringLiteral("#s Mitarbeit ist sehr gut."));
     nameAnswers({QStringLiteral("Mitarbeit")}); // its own name is no conflict
     form.Button6Click();
     EXPECT_EQ(form.bibliothek().Feld.slot(2).Text, QStringLiteral("#s Mitarbeit ist sehr gut."));
-    EXPECT_FALSE(form.bibliothek().Feld.slot(2).hatMarke(1));
+    EXPECT_TRUE(form.bibliothek().Feld.slot(2).hatMarke(1));
+    EXPECT_FALSE(form.bibliothek().Feld.slot(2).hatMarke(2)); // other pages untouched
+    EXPECT_EQ(entries(form.ListBox3), (QStringList{"Fleiß", "Hefte", "Mitarbeit"}));
     EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("Mitarbeit"));
+    EXPECT_EQ(form.activeBlockList(), form.ListBox1);
 
     // Too short a text is refused before the dialog.
     form.MemoX->setRecordText(QStringLiteral("ab"));
