@@ -15,6 +15,12 @@ const QString kNeKurz = QStringLiteral(" n. e.");
 
 } // namespace
 
+QString Zensurfeld(const QString& text, bool alsText) {
+    if (text == kNeKurz || text == kNtKurz)
+        return text;
+    return Zensurtext(text, alsText ? ZensurModus::Worte : ZensurModus::Ziffern, false);
+}
+
 QString Zensurtext(const QString& stored, ZensurModus modus, bool abkuerzungenAusschreiben) {
     // The rules are applied in order; a later rule overrides an earlier one.
     const QString t = stored.trimmed();

@@ -4,6 +4,7 @@
 #include "core/common/Zensurtext.h"
 #include "ui/classfolder/FilterValidator.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 GradeField::GradeField(QWidget* parent)
@@ -12,7 +13,6 @@ GradeField::GradeField(QWidget* parent)
     auto* validator = new FilterValidator(this);
     connect(validator, &FilterValidator::refused, this, &GradeField::refused);
     setValidator(validator);
-    connect(this, &QLineEdit::textChanged, this, &GradeField::convert);
 }
 
 void GradeField::setWordsMode(bool words) {
@@ -20,22 +20,22 @@ void GradeField::setWordsMode(bool words) {
 }
 
 void GradeField::showGrade(const QString& stored) {
-    setText(Zensurtext(stored, m_words, false));
+    setText(Zensurfeld(stored, m_words));
+}
+
+QString GradeField::grade() const {
+    return Zensurfeld(text(), m_words);
 }
 
 void GradeField::convert() {
-    if (m_converting)
-        return;
-    const QString shown = Zensurtext(text(), m_words, false);
-    if (shown == text())
-        return;
-    m_converting = true;
-    setText(shown);
-    m_converting = false;
+    const QString shown = grade();
+    if (shown != text())
+        setText(shown);
 }
 
 void GradeField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        convert();
         emit enterPressed();
         return;
     }
@@ -43,6 +43,13 @@ void GradeField::keyPressEvent(QKeyEvent* event) {
                           event->key() == Qt::Key_Backspace))
         emit keyTyped();
     QLineEdit::keyPressEvent(event);
+}
+
+void GradeField::focusOutEvent(QFocusEvent* event) {
+    // A pop-up menu of the field takes the focus only for a moment.
+    if (event->reason() != Qt::PopupFocusReason)
+        convert();
+    QLineEdit::focusOutEvent(event);
 }
 
 void GradeField::mouseDoubleClickEvent(QMouseEvent* event) {

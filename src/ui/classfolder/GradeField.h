@@ -1,6 +1,8 @@
 #pragma once
-// A grade field (Edit100..Edit119, Edit1..Edit8): shows its value through the
-// grade conversion on every change, so typing "2" shows "gut" (or "  2").
+// A grade field (Edit100..Edit119, Edit1..Edit8): converts what was typed
+// through the grade conversion once, when the field is left (Enter or the
+// focus going elsewhere), so typing "2" shows "gut" (or "  2") from then on.
+// A stored grade is shown in the same form, so shown and stored agree.
 // Refuses "<", ">", "|" and characters Windows-1252 cannot store.
 
 #include <QLineEdit>
@@ -15,6 +17,8 @@ public:
 
     // Shows a stored grade in its display form.
     void showGrade(const QString& stored);
+    // The grade to store: the field's text converted as when it is left.
+    QString grade() const;
 
 signals:
     void enterPressed();
@@ -25,10 +29,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void convert();
     bool m_words = true;
-    bool m_converting = false;
 };

@@ -187,14 +187,14 @@ TKindMem TForm1::pupilFromControls() const {
     for (int i = 0; i < kAbschnitte; ++i)
         kind.Abschnitte[size_t(i)].Text = sectionRecordText(i);
     for (int i = 0; i < kFaecher; ++i)
-        kind.Zensuren[size_t(i)] = GradeEdit[size_t(i)]->text();
+        kind.Zensuren[size_t(i)] = GradeEdit[size_t(i)]->grade();
     for (int k = 0; k < kVariableGruppen; ++k)
         kind.Varianten[size_t(k)] = ComboBox[size_t(8 + k)]->currentText().trimmed();
     for (int i = 0; i < kKurseJeSchueler; ++i) {
         kind.Wahlpflicht[size_t(i)].Kurs = ComboBox[size_t(i)]->currentText().trimmed();
-        kind.Wahlpflicht[size_t(i)].Zensur = CourseEdit[size_t(i)]->text();
+        kind.Wahlpflicht[size_t(i)].Zensur = CourseEdit[size_t(i)]->grade();
         kind.Wahlfrei[size_t(i)].Kurs = ComboBox[size_t(4 + i)]->currentText().trimmed();
-        kind.Wahlfrei[size_t(i)].Zensur = CourseEdit[size_t(4 + i)]->text();
+        kind.Wahlfrei[size_t(i)].Zensur = CourseEdit[size_t(4 + i)]->grade();
     }
     kind.updateGewaehlt();
     return kind;

@@ -48,3 +48,34 @@ INSTANTIATE_TEST_SUITE_P(
         // no rule matches: the untrimmed text
         ZensurCase{" 2-3 ", W, false, " 2-3 "}, ZensurCase{"", W, false, ""},
         ZensurCase{"GUT", Z, false, "GUT"}));
+
+// What a grade field keeps: converted once, and a kept grade converts to
+// itself, so showing it again never changes it ("0" stays " n. e." in words
+// mode instead of turning into "nicht erteilt" on the second showing).
+TEST(Zensurfeld, ConvertsOnceAndKeepsWhatItProduced) {
+    struct Row {
+        const char* typed;
+        bool words;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"0", true, " n. e."},
+        {"7", true, " n. t."},
+        {"0", false, " n. e."},
+        {"7", false, " n. t."},
+        {"ne", true, "nicht erteilt"},
+        {"n. t.", true, "nicht teilgenommen"},
+        {"nt", false, " n. t."},
+        {"2", true, "gut"},
+        {"gut", false, "  2"},
+        {"8", true, "/Linie/"},
+        {"[", false, "[kein Druck]"},
+        {"Bem.", true, "Bem."},
+        {"", true, ""},
+    };
+    for (const Row& row : rows) {
+        const QString kept = Zensurfeld(QString::fromUtf8(row.typed), row.words);
+        EXPECT_EQ(kept, QString::fromUtf8(row.kept)) << row.typed << " " << row.words;
+        EXPECT_EQ(Zensurfeld(kept, row.words), kept) << row.typed << " " << row.words;
+    }
+}

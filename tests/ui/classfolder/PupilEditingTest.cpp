@@ -70,11 +70,56 @@ TEST_F(PupilEditingTest, TypedGradesShowTheirWords) {
     };
     for (const Case& c : {Case{"2", "gut"}, Case{"7", " n. t."}, Case{"8", "/Linie/"},
                           Case{"[", "[kein Druck]"}, Case{"Bem.", "Bem."}}) {
+        deutsch->setFocus();
         deutsch->selectAll();
         QTest::keyClicks(deutsch, QString::fromUtf8(c.typed));
+        // Converted when the field is left (here with Enter).
+        QTest::keyClick(deutsch, Qt::Key_Return);
         EXPECT_EQ(deutsch->text(), QString::fromUtf8(c.shown)) << c.typed;
     }
     EXPECT_TRUE(form.mappe().Geaendert);
+}
+
+// A grade is converted once, when its field is left; shown and stored form
+// agree from then on, also after the pupil was shown again and saved.
+TEST_F(PupilEditingTest, AGradeIsConvertedOnceWhenTheFieldIsLeft) {
+    struct Case {
+        bool words;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{true, "0", " n. e."}, Case{true, "7", " n. t."}, Case{true, "ne", "nicht erteilt"},
+          Case{true, "3", "befriedigend"}, Case{false, "0", " n. e."}, Case{false, "gut", "  2"},
+          Case{false, "nicht erteilt", " n. e."}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.words ? " words" : " digits"));
+        TForm1& form = openBeispiel([&](TKlasse& k) { k.Daten.ZensurenAlsText = c.words; });
+        form.activatePage(kSeiteZensuren);
+        GradeField* deutsch = widget<GradeField>("Edit100");
+        deutsch->setFocus();
+        deutsch->selectAll();
+        QTest::keyClicks(deutsch, QString::fromUtf8(c.typed));
+        // Enter leaves the field for the next one.
+        QTest::keyClick(deutsch, Qt::Key_Return);
+        EXPECT_EQ(deutsch->text(), QString::fromUtf8(c.shown));
+
+        // The first pupil of the list ("Albers, Ben") is shown.
+        const int albers = form.shownSlot();
+        ASSERT_EQ(albers, slotOf(QStringLiteral("Albers, Ben")));
+        selectPupil(QStringLiteral("Meyer, Clara"));
+        EXPECT_EQ(form.mappe().Klasse.Kinder[size_t(albers)].Zensuren[0],
+                  QString::fromUtf8(c.shown));
+        selectPupil(QStringLiteral("Albers, Ben"));
+        EXPECT_EQ(deutsch->text(), QString::fromUtf8(c.shown));
+        // Saved and opened again, still the same.
+        ASSERT_TRUE(form.Klassespeichern1Click());
+        EXPECT_EQ(form.mappe().Klasse.Kinder[size_t(albers)].Zensuren[0],
+                  QString::fromUtf8(c.shown));
+        m_form.reset();
+        TForm1& again = startForm(m_path);
+        again.activatePage(kSeiteZensuren);
+        EXPECT_EQ(widget<GradeField>("Edit100")->text(), QString::fromUtf8(c.shown));
+    }
 }
 
 TEST_F(PupilEditingTest, DigitsModeShowsPaddedDigits) {
@@ -82,8 +127,10 @@ TEST_F(PupilEditingTest, DigitsModeShowsPaddedDigits) {
     form.activatePage(kSeiteZensuren);
     GradeField* mathe = widget<GradeField>("Edit101");
     EXPECT_EQ(mathe->text(), QStringLiteral("  2")); // stored "gut"
+    mathe->setFocus();
     mathe->selectAll();
     QTest::keyClicks(mathe, QStringLiteral("5"));
+    QTest::keyClick(mathe, Qt::Key_Return);
     EXPECT_EQ(mathe->text(), QStringLiteral("  5"));
 }
 
@@ -217,7 +264,9 @@ TEST_F(PupilEditingTest, SeparatorsAndForeignCharactersAreRefused) {
     form.activatePage(kSeiteZensuren);
     GradeField* grade = widget<GradeField>("Edit100");
     grade->clear();
+    grade->setFocus();
     QTest::keyClicks(grade, QStringLiteral("1|"));
+    QTest::keyClick(grade, Qt::Key_Return);
     EXPECT_EQ(grade->text(), QStringLiteral("sehr gut"));
     auto* course = widget<QComboBox>("ComboBox1");
     course->lineEdit()->clear();
