@@ -176,6 +176,25 @@ AnnahmeErgebnis annehmen(TKlasse& klasse, EinrichtenEingaben& e, const Rueckfrag
         darfSchliessen = false;
     }
 
+    // Two rows with the same name are kept apart in the main window by their
+    // date of birth, yet they are mostly a row entered twice: ask, once
+    // everything else would let the dialog close.
+    if (darfSchliessen) {
+        if (const std::optional<Klassenliste::GleicheNamen> gleiche =
+                Klassenliste::gleicheNamen(e.zeilen)) {
+            const KlassenlistenZeile& z = e.zeilen[gleiche->zweiteZeile - 1];
+            const Antwort antwort =
+                rueckfragen.frage(gleicheNamenFrage(*gleiche, z.vorname, z.nachname));
+            if (antwort == Antwort::Ja) {
+                ergebnis.seite = EinrichtenSeite::Klassenliste;
+                ergebnis.zeile = gleiche->zweiteZeile;
+                ergebnis.spalte = Klassenliste::kSpalteVorname;
+            }
+            if (antwort != Antwort::Nein)
+                darfSchliessen = false;
+        }
+    }
+
     ergebnis.angenommen = darfSchliessen;
     return ergebnis;
 }
@@ -205,6 +224,21 @@ Message keinEintragMeldung() {
     Message m = Message::warning(
         QStringLiteral("Die Klassenliste enthält keinen vollständigen Eintrag !") + kCR + kCR +
         QStringLiteral("Bitte tragen Sie mindestens eine Schülerin/Schüler ein..."));
+    m.helpTopic = QStringLiteral("klassenlisteeingeben");
+    return m;
+}
+
+Message gleicheNamenFrage(const Klassenliste::GleicheNamen& zeilen, const QString& vorname,
+                          const QString& nachname) {
+    Message m = Message::warning(
+        QStringLiteral("In der Klassenliste stehen zwei Einträge mit gleichem Vor- und "
+                       "Nachnamen: ") +
+        vorname + QLatin1Char(' ') + nachname +
+        QStringLiteral(" (Zeile %1 und Zeile %2).").arg(zeilen.ersteZeile).arg(zeilen.zweiteZeile) +
+        kCR +
+        QStringLiteral("Im Hauptfenster werden die beiden durch das Geburtsdatum "
+                       "unterschieden.") +
+        kCR + kCR + QStringLiteral("Möchten Sie die Einträge jetzt korrigieren ?"));
     m.helpTopic = QStringLiteral("klassenlisteeingeben");
     return m;
 }

@@ -94,6 +94,9 @@ Message klasseFehltMeldung();
 Message keineFaecherFrage();
 Message leeresFeldFrage(int zeile);
 Message keinEintragMeldung();
+// Two rows share first and last name: correct them now?
+Message gleicheNamenFrage(const Klassenliste::GleicheNamen& zeilen, const QString& vorname,
+                          const QString& nachname);
 Message abbrechenFrage();
 
 } // namespace Einrichten

@@ -90,6 +90,21 @@ int entfernen(QList<KlassenlistenZeile>& zeilen, TKlasse& klasse, int zeile) {
     return neu;
 }
 
+std::optional<GleicheNamen> gleicheNamen(const QList<KlassenlistenZeile>& zeilen) {
+    for (int zweite = 2; zweite <= zeilen.size(); ++zweite) {
+        const QString vorname = zeilen[zweite - 1].vorname.trimmed();
+        const QString nachname = zeilen[zweite - 1].nachname.trimmed();
+        if (vorname.isEmpty() || nachname.isEmpty())
+            continue;
+        for (int erste = 1; erste < zweite; ++erste) {
+            if (zeilen[erste - 1].vorname.trimmed() == vorname &&
+                zeilen[erste - 1].nachname.trimmed() == nachname)
+                return GleicheNamen{erste, zweite};
+        }
+    }
+    return std::nullopt;
+}
+
 void datenNormalisieren(QList<KlassenlistenZeile>& zeilen, bool monatAusschreiben) {
     for (KlassenlistenZeile& zeile : zeilen)
         zeile.geburtsdatum = NormalizeBirthDate(zeile.geburtsdatum, monatAusschreiben);

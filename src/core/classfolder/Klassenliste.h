@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 struct KlassenlistenZeile {
     QString geschlecht; // "w" or "m" (anything else counts as "m")
     QString vorname;
@@ -75,6 +77,16 @@ EnterSchritt nachEnter(Zelle aktuell, int anzahl, bool mitGeburtsort);
 // new count: the old one less 2, but never below the last named row nor 1.
 // `zeilen` ends that long.
 int entfernen(QList<KlassenlistenZeile>& zeilen, TKlasse& klasse, int zeile);
+
+// Two rows that name the same pupil twice: equal first and last name
+// (trimmed, compared exactly), both not empty. Rows count from 1.
+struct GleicheNamen {
+    int ersteZeile = 0;
+    int zweiteZeile = 0;
+    bool operator==(const GleicheNamen&) const = default;
+};
+// The first such pair in row order (by its second row), or nullopt.
+std::optional<GleicheNamen> gleicheNamen(const QList<KlassenlistenZeile>& zeilen);
 
 // Normalises the dates of birth of all rows (month written out or not).
 void datenNormalisieren(QList<KlassenlistenZeile>& zeilen, bool monatAusschreiben);

@@ -6,6 +6,7 @@
 #include "core/classfolder/EmptyFieldSearch.h"
 #include "core/classfolder/FolderClearing.h"
 #include "core/classfolder/InputFilter.h"
+#include "core/classfolder/KlassenlistenEintraege.h"
 #include "core/classfolder/SectionPages.h"
 #include "core/classfolder/SpaceGauge.h"
 #include "core/classfolder/TemplateText.h"
@@ -265,15 +266,21 @@ void TForm1::clearPupilControls() {
     m_showingPupil = false;
 }
 
+int TForm1::pupilSlotOf(const QListWidgetItem* item) {
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
 int TForm1::FindSelectedPupil() const {
+    // The entry just clicked when it is highlighted, else the last
+    // highlighted one; each entry carries its own pupil's slot.
+    const QListWidgetItem* current = ListBox2->currentItem();
+    if (current && current->isSelected())
+        return pupilSlotOf(current);
     int slot = 0;
     for (int row = 0; row < ListBox2->count(); ++row) {
         const QListWidgetItem* item = ListBox2->item(row);
-        if (!item->isSelected())
-            continue;
-        const int found = slotZumListeneintrag(m_mappe.Klasse, item->text(), namensFolge());
-        if (found > 0)
-            slot = found;
+        if (item->isSelected() && pupilSlotOf(item) > 0)
+            slot = pupilSlotOf(item);
     }
     return slot;
 }
@@ -281,11 +288,10 @@ int TForm1::FindSelectedPupil() const {
 void TForm1::SelectPupilInList(int slot) {
     if (slot < 1)
         return;
-    const QString name = anzeigeName(m_mappe.Klasse.Kinder[size_t(slot)], namensFolge());
     const QSignalBlocker blocker(ListBox2);
     m_showingPupil = true;
     for (int row = 0; row < ListBox2->count(); ++row) {
-        if (ListBox2->item(row)->text() == name) {
+        if (pupilSlotOf(ListBox2->item(row)) == slot) {
             if (ListBox2->selectionMode() == QAbstractItemView::SingleSelection)
                 ListBox2->clearSelection();
             ListBox2->setCurrentRow(row, QItemSelectionModel::Select);
@@ -314,13 +320,17 @@ void TForm1::ListBox2Click() {
 }
 
 void TForm1::rebuildClassList(int keepSlot) {
-    const QStringList namen = sortierteKlassenliste(m_mappe.Klasse, namensFolge());
+    const QList<KlassenlistenEintrag> eintraege =
+        klassenlistenEintraege(m_mappe.Klasse, namensFolge());
     {
         const QSignalBlocker blocker(ListBox2);
         ListBox2->clear();
-        ListBox2->addItems(namen);
+        for (const KlassenlistenEintrag& eintrag : eintraege) {
+            auto* item = new QListWidgetItem(eintrag.text, ListBox2);
+            item->setData(Qt::UserRole, eintrag.slot);
+        }
     }
-    if (namen.isEmpty()) {
+    if (eintraege.isEmpty()) {
         m_shownSlot = 0;
         m_currentSlot = 0;
         setFolderState(false);
@@ -331,7 +341,7 @@ void TForm1::rebuildClassList(int keepSlot) {
     if (keepSlot > 0 && m_mappe.Klasse.schuelerSlots().contains(keepSlot))
         slot = keepSlot;
     else
-        slot = slotZumListeneintrag(m_mappe.Klasse, namen.first(), namensFolge());
+        slot = eintraege.first().slot;
     ShowPupil(slot);
 }
 

@@ -60,6 +60,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -146,6 +147,8 @@ public:
     void StorePupil();
     void ShowPupil(int slot);
     int FindSelectedPupil() const;
+    // The pupil slot a class-list entry stands for (0 for none).
+    static int pupilSlotOf(const QListWidgetItem* item);
     void SelectPupilInList(int slot);
     void ListBox2Click();
     void UpdateEditState();

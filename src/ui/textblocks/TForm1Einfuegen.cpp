@@ -65,14 +65,14 @@ void TForm1::Button1Click() {
         const QString stored = MemoX->recordText();
         QApplication::clipboard()->setText(SectionTextBox::fromRecord(stored));
         if (SpeedButton2->isChecked()) {
-            QStringList ausgewaehlt;
+            // The highlighted pupils, and only they, in list order.
+            QList<int> ausgewaehlt;
             for (int row = 0; row < ListBox2->count(); ++row) {
                 if (ListBox2->item(row)->isSelected())
-                    ausgewaehlt.append(ListBox2->item(row)->text());
+                    ausgewaehlt.append(pupilSlotOf(ListBox2->item(row)));
             }
-            for (const QString& eintrag : ausgewaehlt) {
+            for (const int slot : ausgewaehlt) {
                 StorePupil();
-                const int slot = slotZumListeneintrag(m_mappe.Klasse, eintrag, namensFolge());
                 if (slot < 1)
                     continue;
                 ShowPupil(slot);

@@ -305,3 +305,38 @@ TEST(EinrichtenAnnahme, CancelQuestionText) {
                              "Änderungen verloren !!\r\rMöchten Sie diesen Dialog wirklich "
                              "abbrechen ?"));
 }
+
+TEST(EinrichtenAnnahme, TwoRowsWithTheSameNameAreQuestioned) {
+    struct Row {
+        Antwort antwort;
+        bool angenommen;
+        int zeile; // the row to correct, 0 for none
+    };
+    for (const Row row : {Row{Antwort::Ja, false, 3}, Row{Antwort::Nein, true, 0},
+                          Row{Antwort::Abbrechen, false, 0}}) {
+        Fall f;
+        f.e.zeilen = {zeile("w", "Anna", "Berg", "1.2.15"), zeile("m", "Ben", "Acar", "3.4.16"),
+                      zeile("w", " Anna ", "Berg", "5.6.15")};
+        Antworten a;
+        a.antworten = {row.antwort};
+        const AnnahmeErgebnis r = annehmen(f.klasse, f.e, a.rueckfragen());
+        EXPECT_EQ(r.angenommen, row.angenommen);
+        EXPECT_EQ(r.zeile, row.zeile);
+        ASSERT_EQ(a.gezeigt.size(), 1);
+        EXPECT_EQ(a.gezeigt.first().kind, Message::Kind::Warning);
+        EXPECT_TRUE(a.gezeigt.first().text.startsWith(
+            QStringLiteral("In der Klassenliste stehen zwei Einträge mit gleichem Vor- und "
+                           "Nachnamen: Anna Berg (Zeile 1 und Zeile 3).")));
+        // The rows are stored either way; the file format is unchanged.
+        EXPECT_EQ(f.klasse.Kinder[3].Vorname, QStringLiteral("Anna"));
+        EXPECT_EQ(f.klasse.Daten.SchuelerAnzahl, 3);
+    }
+
+    // Same first name or same last name alone is no question.
+    Fall f;
+    f.e.zeilen = {zeile("w", "Anna", "Berg", "1.2.15"), zeile("w", "Anna", "Acar", "1.2.15"),
+                  zeile("m", "Ben", "Berg", "1.2.15"), zeile("w", "anna", "Berg", "1.2.15")};
+    Antworten a;
+    EXPECT_TRUE(annehmen(f.klasse, f.e, a.rueckfragen()).angenommen);
+    EXPECT_TRUE(a.gezeigt.isEmpty());
+}

@@ -146,3 +146,23 @@ TEST(Klassenliste, QuestionTexts) {
     EXPECT_EQ(Klassenliste::entfernenFrage(QStringLiteral("Anna")),
               QStringLiteral("Soll \"Anna\" wirklich aus der Liste gelöscht werden?"));
 }
+
+TEST(Klassenliste, RowsWithTheSameFirstAndLastNameAreFound) {
+    const auto z = [](const char* vor, const char* nach) {
+        return KlassenlistenZeile{QStringLiteral("w"),
+                                  QString::fromUtf8(vor),
+                                  QString::fromUtf8(nach),
+                                  QStringLiteral("1.1.15"),
+                                  {}};
+    };
+    using Gleiche = std::optional<Klassenliste::GleicheNamen>;
+    EXPECT_EQ(Klassenliste::gleicheNamen({z("Anna", "Berg"), z("Ben", "Berg"), z("Anna", "Acar")}),
+              Gleiche());
+    EXPECT_EQ(Klassenliste::gleicheNamen(
+                  {z("Ben", "Acar"), z("Anna", "Berg"), z("Cem", "Uz"), z("Anna ", " Berg")}),
+              Gleiche(Klassenliste::GleicheNamen{2, 4}));
+    // Empty rows are no pupils; letter case counts.
+    EXPECT_EQ(
+        Klassenliste::gleicheNamen({z("", ""), z("", ""), z("Anna", "Berg"), z("anna", "Berg")}),
+        Gleiche());
+}

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace {
@@ -209,6 +210,43 @@ TEST_F(PupilEditingTest, EditsSurviveSwitchingPupilsPagesAndSaving) {
     again.activatePage(2);
     EXPECT_EQ(again.Label1->text(), QStringLiteral("Albers, Ben"));
     EXPECT_TRUE(widget<SectionTextBox>("Memo2")->toPlainText().endsWith(QStringLiteral("\nNeu")));
+}
+
+// Two pupils of the same name: each list entry shows and edits its own
+// pupil, told apart by the date of birth.
+TEST_F(PupilEditingTest, TwoPupilsOfTheSameNameHaveAnEntryEach) {
+    TForm1& form = openBeispiel([](TKlasse& k) {
+        k.Kinder[3].Vorname = QStringLiteral("Ben");
+        k.Kinder[3].Nachname = QStringLiteral("Albers");
+        k.Kinder[3].Abschnitte[0].Text = QStringLiteral("Der dritte.");
+    });
+    QStringList entries;
+    for (int row = 0; row < form.ListBox2->count(); ++row)
+        entries << form.ListBox2->item(row)->text();
+    EXPECT_EQ(entries, (QStringList{"Albers, Ben (02.05.1991)", "Albers, Ben (03.05.1991)",
+                                    "Zander, Anna (Anni)"}));
+
+    auto* memo1 = widget<SectionTextBox>("Memo1");
+    selectPupil(QStringLiteral("Albers, Ben (03.05.1991)"));
+    const int dritte = form.shownSlot();
+    EXPECT_EQ(memo1->recordText(), QStringLiteral("Der dritte."));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("( w / 03.05.1991 )"));
+    memo1->setFocus();
+    memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo1, QStringLiteral(" Neu."));
+
+    selectPupil(QStringLiteral("Albers, Ben (02.05.1991)"));
+    const int zweite = form.shownSlot();
+    EXPECT_NE(zweite, dritte);
+    EXPECT_EQ(memo1->recordText(), QStringLiteral("Arbeitet gern mit."));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("( m / 02.05.1991 )"));
+    EXPECT_EQ(form.mappe().Klasse.Kinder[size_t(dritte)].Abschnitte[0].Text,
+              QStringLiteral("Der dritte. Neu."));
+    EXPECT_EQ(form.mappe().Klasse.Kinder[size_t(zweite)].Abschnitte[0].Text,
+              QStringLiteral("Arbeitet gern mit."));
+    selectPupil(QStringLiteral("Albers, Ben (03.05.1991)"));
+    EXPECT_EQ(form.shownSlot(), dritte);
+    EXPECT_EQ(memo1->recordText(), QStringLiteral("Der dritte. Neu."));
 }
 
 TEST_F(PupilEditingTest, UntouchedTextsKeepTheirLineBreaksExactly) {

@@ -368,6 +368,28 @@ TEST_F(EinrichtenDlgTest, MissingBirthDateAnsweredNoIsStoredAsQuestionMark) {
     EXPECT_EQ(e.StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{3, 2}));
 }
 
+TEST_F(EinrichtenDlgTest, TwoRowsWithTheSameNameAreQuestioned) {
+    // Answered Yes, the dialog stays open on the second of the two rows.
+    TEinrichtenDlg& d = oeffnen(mappe(3), 1);
+    d.StringGrid1->setZelle(2, 3, QStringLiteral("Kind1"));
+    m_prompter.answer(Prompter::Answer::Yes,
+                      QStringLiteral("zwei Einträge mit gleichem Vor- und Nachnamen: Kind1 "
+                                     "Muster (Zeile 1 und Zeile 3)"));
+    uebernehmen();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.abgebrochen());
+    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet2);
+    EXPECT_EQ(d.StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{2, 3}));
+    EXPECT_EQ(m_prompter.shown().last().kind, Message::Kind::Warning);
+
+    // Answered No, both are kept: the main window tells them apart.
+    m_prompter.answer(Prompter::Answer::No, QStringLiteral("gleichem Vor- und Nachnamen"));
+    uebernehmen();
+    EXPECT_FALSE(d.abgebrochen());
+    EXPECT_EQ(d.klasse().Kinder[3].Vorname, QStringLiteral("Kind1"));
+    EXPECT_EQ(d.klasse().Kinder[3].Abschnitte[0].Text, QStringLiteral("Text 3/1"));
+}
+
 TEST_F(EinrichtenDlgTest, RemovingRowTwoOfFiveMovesTheTextsUp) {
     TEinrichtenDlg& d = oeffnen(mappe(5), 2);
     zelle(3, 2);
