@@ -364,6 +364,14 @@ void TForm1::createAreas() {
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setFixedWidth(kClassListWidth);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+    {
+        // The highlighted pupils are the ones "Durchschlagen" fills: they
+        // keep their full highlight when another control has the focus.
+        QPalette palette = ListBox2->palette();
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+        ListBox2->setPalette(palette);
+    }
     setHint(ListBox2,
             QStringLiteral("Klassenliste: Klicken Sie auf einen Namen, um die Bewertungen "
                            "dieses Schülers zu bearbeiten. Mit den Pfeiltasten blättern."));

@@ -23,10 +23,12 @@ void TForm1::connectInsertion() {
 }
 
 void TForm1::SpeedButton2Click() {
-    // Several pupils can be selected exactly while "Durchschlagen" is down.
+    // Several pupils can be selected exactly while "Durchschlagen" is down,
+    // as in every desktop list: a click selects one pupil, Ctrl+click adds or
+    // removes one, Shift+click selects a range.
     const QSignalBlocker blocker(ListBox2);
     if (SpeedButton2->isChecked()) {
-        ListBox2->setSelectionMode(QAbstractItemView::MultiSelection);
+        ListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
     } else {
         ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
         if (m_currentSlot > 0)

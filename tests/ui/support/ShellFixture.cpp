@@ -124,12 +124,12 @@ TKlasse ShellFixture::beispielKlasse() {
     return k;
 }
 
-void ShellFixture::selectPupil(const QString& name) {
+void ShellFixture::selectPupil(const QString& name, Qt::KeyboardModifiers modifiers) {
     auto* list = widget<QListWidget>("ListBox2");
     const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
     ASSERT_FALSE(items.isEmpty()) << name.toStdString();
     const QRect rect = list->visualItemRect(items.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
 }
 
 int ShellFixture::slotOf(const QString& name) const {

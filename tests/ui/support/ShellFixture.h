@@ -49,8 +49,9 @@ protected:
     }
     // The slot of the pupil listed as `name` in the open folder.
     int slotOf(const QString& name) const;
-    // Clicks the list entry `name` in the class list.
-    void selectPupil(const QString& name);
+    // Clicks the list entry `name` in the class list (with Ctrl or Shift
+    // held when given).
+    void selectPupil(const QString& name, Qt::KeyboardModifiers modifiers = {});
 
     QTemporaryDir m_home;
     QTemporaryDir m_dataHome;

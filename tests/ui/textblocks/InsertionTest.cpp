@@ -118,9 +118,9 @@ TEST_F(InsertionTest, DurchschlagenInsertsForEverySelectedPupil) {
     clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
     QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
     ASSERT_TRUE(form.SpeedButton2->isChecked());
-    EXPECT_EQ(form.ListBox2->selectionMode(), QAbstractItemView::MultiSelection);
-    selectPupil(QStringLiteral("Berg, Anna Lena"));
-    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    EXPECT_EQ(form.ListBox2->selectionMode(), QAbstractItemView::ExtendedSelection);
+    selectPupil(QStringLiteral("Berg, Anna Lena"), Qt::ControlModifier);
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"), Qt::ControlModifier);
     ASSERT_EQ(form.ListBox2->selectedItems().size(), 3);
 
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
@@ -140,6 +140,40 @@ TEST_F(InsertionTest, DurchschlagenInsertsForEverySelectedPupil) {
     ASSERT_EQ(form.ListBox2->selectedItems().size(), 1);
     EXPECT_EQ(form.ListBox2->selectedItems().first()->text(),
               QStringLiteral("Zander, Anna (Annie)"));
+}
+
+// With "Durchschlagen" down the class list selects as every desktop list
+// does, and exactly the highlighted pupils receive the block.
+TEST_F(InsertionTest, DurchschlagenFillsOnlyTheHighlightedPupils) {
+    TForm1& form = startWithLibrary();
+    clickEntry(form.ListBox1, QStringLiteral("Ordnung"));
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    ASSERT_TRUE(form.SpeedButton2->isChecked());
+    // A plain click replaces the selection: the pupil shown before ("Albers,
+    // Klaus") is no longer highlighted.
+    selectPupil(QStringLiteral("Berg, Anna Lena"));
+    ASSERT_EQ(form.ListBox2->selectedItems().size(), 1);
+    // Shift+click selects the range, Ctrl+click takes one out again.
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"), Qt::ShiftModifier);
+    EXPECT_EQ(form.ListBox2->selectedItems().size(), 3);
+    selectPupil(QStringLiteral("Yilmaz, Emre"), Qt::ControlModifier);
+    QStringList markiert;
+    for (const QListWidgetItem* item : form.ListBox2->selectedItems())
+        markiert << item->text();
+    markiert.sort();
+    EXPECT_EQ(markiert, (QStringList{"Berg, Anna Lena", "Zander, Anna (Annie)"}));
+    // The highlight is as strong when the list has not got the focus.
+    const QPalette palette = form.ListBox2->palette();
+    EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight),
+              palette.color(QPalette::Active, QPalette::Highlight));
+
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(sectionText(QStringLiteral("Berg, Anna Lena"), 1),
+              QStringLiteral("Ihre Ordnung ist vorbildlich."));
+    EXPECT_EQ(sectionText(QStringLiteral("Zander, Anna (Annie)"), 1),
+              QStringLiteral("Ihre Ordnung ist vorbildlich."));
+    EXPECT_TRUE(sectionText(QStringLiteral("Albers, Klaus"), 1).isEmpty());
+    EXPECT_TRUE(sectionText(QStringLiteral("Yilmaz, Emre"), 1).isEmpty());
 }
 
 TEST_F(InsertionTest, NameAndPronounToggleOnADoubleFirstName) {
