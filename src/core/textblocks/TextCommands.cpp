@@ -36,14 +36,11 @@ struct Pasted {
     int caret; // behind the pasted piece
 };
 
-// Replaces the selection by `piece`, cut to the room the box has left.
-Pasted paste(const TextState& box, const QString& piece, int maxLength) {
-    const int kept = int(box.text.size()) - box.selectionLength;
-    const int room = std::max(0, maxLength - kept);
-    const QString fitting = piece.left(room);
+// Replaces the selection by `piece`.
+Pasted paste(const TextState& box, const QString& piece) {
     QString text = box.text;
-    text.replace(box.selectionStart, box.selectionLength, fitting);
-    return {text, box.selectionStart + int(fitting.size())};
+    text.replace(box.selectionStart, box.selectionLength, piece);
+    return {text, box.selectionStart + int(piece.size())};
 }
 
 // Where the caret belongs after the whole text was rewritten by `rewrite`:
@@ -71,6 +68,55 @@ TextState rewriteAroundCaret(const Pasted& pasted,
     const int caret =
         toEnd ? int(after.size()) : caretAfterRewrite(pasted.text, pasted.caret, after, rewrite);
     return {after, caret, 0};
+}
+
+// The first `n` characters of `piece`, without half a line break at the end.
+int wholeBreaks(const QString& piece, int n) {
+    if (n > 0 && n < piece.size() && piece[n - 1] == QChar(13) && piece[n] == QChar(10))
+        --n;
+    return n;
+}
+
+// Puts `piece` in place of the selection and rewrites the whole text. When
+// the result would be longer than `maxLength` (the piece itself, or the
+// tidying: blanks after marks, a name for "#"), the piece is cut from its
+// end to the longest start that fits; the text that was there is never cut.
+PasteResult pasteFitting(const TextState& box, const QString& piece, int maxLength,
+                         const std::function<QString(const QString&)>& rewrite, bool toEnd) {
+    const auto attempt = [&](int n) {
+        return rewriteAroundCaret(paste(box, piece.left(n)), rewrite, toEnd);
+    };
+    const int whole = int(piece.size());
+    // More than four times the limit is never tried: the tidying does not
+    // shorten real text that much, and rewriting a huge paste takes long.
+    const int bound = std::min(whole, 4 * std::max(maxLength, 1));
+    if (bound == whole) {
+        const TextState all = attempt(whole);
+        if (all.text.size() <= maxLength)
+            return {all, whole, false, false};
+    }
+    // The longest start of the piece that fits, found by halving.
+    int low = 1;
+    int high = std::min(bound, whole - 1);
+    std::optional<TextState> best;
+    int bestLength = 0;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        const int length = wholeBreaks(piece, middle);
+        const TextState tried = attempt(length);
+        if (tried.text.size() <= maxLength) {
+            if (length > bestLength) {
+                best = tried;
+                bestLength = length;
+            }
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (!best || bestLength == 0)
+        return {box, 0, whole > 0, true};
+    return {*best, bestLength, true, false};
 }
 
 bool startsSentence(const QString& text, int start) {
@@ -126,11 +172,10 @@ TextState InsertIntoSection(const TextState& box, const QString& block, const QS
         s.selectionStart = int(s.text.size());
         s.selectionLength = 0;
     }
-    const Pasted pasted = paste(s, typeable(block), maxLength);
     const auto rewrite = [&](const QString& text) {
         return ApplyNameAndPronouns(NormalizePunctuation(text), vorname, weiblich);
     };
-    return rewriteAroundCaret(pasted, rewrite, append);
+    return pasteFitting(s, typeable(block), maxLength, rewrite, append).box;
 }
 
 QString AsTextbaustein(const QString& text, const QString& vorname) {
@@ -154,18 +199,27 @@ CutResult CutAsTextbaustein(const TextState& box, const QString& vorname) {
     return {AsTextbaustein(s.selectedText(), vorname), {rest, s.selectionStart, 0}};
 }
 
-TextState PasteIntoMemoX(const TextState& box, const QString& clipboard, int maxLength) {
-    const Pasted pasted = paste(clamped(box), typeable(clipboard), maxLength);
-    return rewriteAroundCaret(pasted, NormalizePunctuation, false);
+std::optional<QString> PasteResult::note() const {
+    if (refused)
+        return QStringLiteral("Der Text passt nicht mehr in das Textfeld und wurde nicht "
+                              "eingefügt.");
+    if (cut)
+        return QStringLiteral("Der Text passte nicht ganz in das Textfeld: eingefügt wurden nur "
+                              "die ersten %1 Zeichen.")
+            .arg(pasted);
+    return std::nullopt;
 }
 
-TextState PasteIntoSection(const TextState& box, const QString& clipboard, const QString& vorname,
-                           bool weiblich, int maxLength) {
-    const Pasted pasted = paste(clamped(box), typeable(clipboard), maxLength);
+PasteResult PasteIntoMemoX(const TextState& box, const QString& clipboard, int maxLength) {
+    return pasteFitting(clamped(box), typeable(clipboard), maxLength, NormalizePunctuation, false);
+}
+
+PasteResult PasteIntoSection(const TextState& box, const QString& clipboard, const QString& vorname,
+                             bool weiblich, int maxLength) {
     const auto rewrite = [&](const QString& text) {
         return ApplyNameAndPronouns(NormalizePunctuation(text), vorname, weiblich);
     };
-    return rewriteAroundCaret(pasted, rewrite, false);
+    return pasteFitting(clamped(box), typeable(clipboard), maxLength, rewrite, false);
 }
 
 ToggleResult ToggleNameAndPronoun(const TextState& box, const QString& vorname, bool weiblich) {

@@ -35,8 +35,10 @@ std::optional<Message> RefuseEmptyBlock(const QString& block);
 // fewer than 2 characters selected) at the end, else in place of the
 // selection; then the whole text gets NormalizePunctuation and
 // ApplyNameAndPronouns, so "#" and pronouns typed earlier are corrected too.
-// The block is cut to the room left in the box. In append state the caret
-// ends at the end of the text, otherwise behind the inserted block.
+// The block is cut to the room left in the box (after the tidying, so the
+// text never grows beyond the limit and the text that was there stays
+// whole). In append state the caret ends at the end of the text, otherwise
+// behind the inserted block.
 TextState InsertIntoSection(const TextState& box, const QString& block, const QString& vorname,
                             bool weiblich, bool append, int maxLength = kSectionTextLength);
 
@@ -56,16 +58,30 @@ struct CutResult {
 // "Ausschneiden": the selection as a Textbaustein, and the box without it.
 CutResult CutAsTextbaustein(const TextState& box, const QString& vorname);
 
-// "Einfügen" into the middle box: the clipboard replaces the selection (cut
-// to the room left) and the whole text gets NormalizePunctuation. The caret
-// ends behind the pasted text.
-TextState PasteIntoMemoX(const TextState& box, const QString& clipboard,
-                         int maxLength = kMemoXLength);
+// What a paste did. The text of the box never grows beyond the box's
+// limit: when the tidied result would, the pasted part is cut from its end
+// (never the text that was there), and when not even an empty paste fits
+// the box stays exactly as it was.
+struct PasteResult {
+    TextState box;
+    int pasted = 0;       // characters of the clipboard that went in
+    bool cut = false;     // less than the whole clipboard went in
+    bool refused = false; // nothing went in; `box` is the box unchanged
+
+    // The note for the status line when the paste was cut or refused.
+    std::optional<QString> note() const;
+};
+
+// "Einfügen" into the middle box: the clipboard replaces the selection and
+// the whole text gets NormalizePunctuation. The caret ends behind the pasted
+// text.
+PasteResult PasteIntoMemoX(const TextState& box, const QString& clipboard,
+                           int maxLength = kMemoXLength);
 
 // "Einfügen" into a section box: as for the middle box, then the whole text
 // also gets ApplyNameAndPronouns for the pupil.
-TextState PasteIntoSection(const TextState& box, const QString& clipboard, const QString& vorname,
-                           bool weiblich, int maxLength = kSectionTextLength);
+PasteResult PasteIntoSection(const TextState& box, const QString& clipboard, const QString& vorname,
+                             bool weiblich, int maxLength = kSectionTextLength);
 
 struct ToggleResult {
     TextState box;                  // with the exchanged word selected

@@ -17,6 +17,7 @@
 #include "ui/classfolder/GradeField.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/Prompter.h"
+#include "ui/textblocks/TextBoxState.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -690,58 +691,83 @@ void TForm1::clipboardKey(int kind) {
     }
 }
 
+// The clipboard carries Textbausteine: copied and cut text leaves with the
+// pupil's name as "#", pasted text arrives tidied and, in a section text,
+// with the shown pupil's name and pronouns. The rules are the core's
+// (TextCommands); the handlers only move text between box and clipboard.
+// Each ends a hyphenation preview first and so works on the real text.
+
+QString TForm1::shownFirstName() const {
+    return m_shownSlot > 0 ? m_mappe.Klasse.Kinder[size_t(m_shownSlot)].Vorname : QString();
+}
+
 void TForm1::M_CopyClick() {
+    endHyphenationPreview();
     SectionTextBox* box = commandTextBox();
     if (!box)
         return;
-    const QString selected = SectionTextBox::toRecord(box->textCursor().selectedText());
-    if (selected.isEmpty())
+    const std::optional<QString> baustein =
+        CopyAsTextbaustein(TextBoxState::of(box), shownFirstName());
+    if (!baustein)
         return;
-    // The clipboard carries a Textbaustein: the pupil's name becomes "#".
-    QString baustein = selected;
-    const QString name = cleanedFirstName();
-    if (!name.isEmpty())
-        baustein = ReplaceAll(baustein, name, QStringLiteral("#"));
-    MemoBuf->setRecordText(baustein);
-    QApplication::clipboard()->setText(SectionTextBox::fromRecord(baustein));
+    MemoBuf->setRecordText(*baustein);
+    QApplication::clipboard()->setText(SectionTextBox::fromRecord(*baustein));
 }
 
 void TForm1::M_CutClick() {
+    endHyphenationPreview();
     SectionTextBox* box = commandTextBox();
-    if (!box || box->isReadOnly() || !box->textCursor().hasSelection())
+    if (!box || box->isReadOnly())
         return;
-    M_CopyClick();
-    box->textCursor().removeSelectedText();
+    const CutResult result = CutAsTextbaustein(TextBoxState::of(box), shownFirstName());
+    if (!result.clipboard)
+        return;
+    MemoBuf->setRecordText(*result.clipboard);
+    QApplication::clipboard()->setText(SectionTextBox::fromRecord(*result.clipboard));
+    TextBoxState::apply(box, result.box);
     if (box != MemoX && m_shownSlot > 0)
         m_mappe.Geaendert = true;
     UpdateSpaceGauge();
 }
 
 void TForm1::M_PasteClick() {
+    endHyphenationPreview();
     SectionTextBox* box = commandTextBox();
     if (!box || box->isReadOnly())
-        return;
-    const QString clip = QApplication::clipboard()->text();
-    if (clip.isEmpty())
         return;
     const bool middle = box == MemoX;
     if (!middle && m_shownSlot < 1)
         return;
+    // What cannot be typed cannot be pasted either; the status line names it.
+    QString abgelehnt;
+    const QString clip = EingabeFilter::filtern(
+        SectionTextBox::toRecord(QApplication::clipboard()->text()), &abgelehnt);
+    if (!abgelehnt.isEmpty())
+        textRefused(abgelehnt);
+    if (clip.isEmpty())
+        return;
     recordUndoStep();
-    box->insertRecordText(SectionTextBox::toRecord(clip));
-    const int caret = box->textCursor().position();
-    QString text = NormalizePunctuation(box->recordText());
-    if (!middle) {
+    PasteResult result;
+    if (middle) {
+        result = PasteIntoMemoX(TextBoxState::of(box), clip, box->maxLength());
+    } else {
         const TKindMem& kind = m_mappe.Klasse.Kinder[size_t(m_shownSlot)];
-        text = ApplyNameAndPronouns(text, kind.Vorname, kind.Weiblich != 0);
-        m_mappe.Geaendert = true;
+        result = PasteIntoSection(TextBoxState::of(box), clip, kind.Vorname, kind.Weiblich != 0,
+                                  box->maxLength());
     }
-    replaceBoxText(box, text, caret);
+    if (!result.refused) {
+        TextBoxState::apply(box, result.box);
+        if (!middle)
+            m_mappe.Geaendert = true;
+    }
+    if (const std::optional<QString> note = result.note())
+        showStatusNote(*note);
     UpdateSpaceGauge();
     recordUndoStep();
 }
 
 void TForm1::M_LoschenClick() {
+    endHyphenationPreview();
     SectionTextBox* box = commandTextBox();
     if (!box || box->isReadOnly())
         return;

@@ -333,6 +333,8 @@ private:
     void textRefused(const QString& characters);
     void clearPupilControls();
     QString cleanedFirstName() const;
+    // The shown pupil's first name as stored (empty without a pupil).
+    QString shownFirstName() const;
     bool pageIsGradesOrCourses() const;
     void undoStepRecorded(int slot, int page);
     NamensFolge namensFolge() const;

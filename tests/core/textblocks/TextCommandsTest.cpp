@@ -160,13 +160,15 @@ TEST(Clipboard, CutRemovesTheSelectionAndLeavesTheCaretInItsPlace) {
 }
 
 TEST(Clipboard, PasteIntoTheMiddleBoxOnlyTidies) {
-    EXPECT_EQ(PasteIntoMemoX(box(u"[]"), QStringLiteral("# liest.er rechnet")),
+    EXPECT_EQ(PasteIntoMemoX(box(u"[]"), QStringLiteral("# liest.er rechnet")).box,
               box(u"# liest. Er rechnet[]"));
-    EXPECT_EQ(PasteIntoMemoX(box(u"# liest [gut]."), QStringLiteral("sehr gern")),
+    EXPECT_EQ(PasteIntoMemoX(box(u"# liest [gut]."), QStringLiteral("sehr gern")).box,
               box(u"# liest sehr gern[]."));
     // The middle box holds 255 characters.
-    const TextState longPaste = PasteIntoMemoX(box(u"[]"), QString(300, QLatin1Char('a')));
-    EXPECT_EQ(longPaste.text.size(), 255);
+    const PasteResult longPaste = PasteIntoMemoX(box(u"[]"), QString(300, QLatin1Char('a')));
+    EXPECT_EQ(longPaste.box.text.size(), 255);
+    EXPECT_EQ(longPaste.pasted, 255);
+    EXPECT_TRUE(longPaste.cut);
 }
 
 TEST(Clipboard, PasteIntoASectionWritesNameAndPronounsOfThePupil) {
@@ -174,11 +176,70 @@ TEST(Clipboard, PasteIntoASectionWritesNameAndPronounsOfThePupil) {
     const auto copied = CopyAsTextbaustein(box(u"[Klaus hilft seiner Freundin. Er liest.]"),
                                            QStringLiteral("Klaus"));
     ASSERT_TRUE(copied.has_value());
-    EXPECT_EQ(PasteIntoSection(box(u"Gut.[]"), *copied, QStringLiteral("Anna"), true),
-              box(u"Gut. Anna hilft ihrer Freundin. Sie liest.[]"));
+    const PasteResult pasted =
+        PasteIntoSection(box(u"Gut.[]"), *copied, QStringLiteral("Anna"), true);
+    EXPECT_EQ(pasted.box, box(u"Gut. Anna hilft ihrer Freundin. Sie liest.[]"));
+    EXPECT_FALSE(pasted.cut);
+    EXPECT_FALSE(pasted.note().has_value());
     EXPECT_EQ(PasteIntoSection(box(u"[]Er liest."), QStringLiteral("#s Heft ist gut. "),
-                               QStringLiteral("Anna"), true),
+                               QStringLiteral("Anna"), true)
+                  .box,
               box(u"Annas Heft ist gut. []Sie liest."));
+}
+
+// Near the limit the pasted part is cut, never the text that was there, also
+// where the tidying lengthens the text (a blank after a mark, a name for "#").
+TEST(Clipboard, PasteNearTheLimitCutsOnlyThePastedPart) {
+    const QString ende = QStringLiteral(" Ende des Textes.");
+    struct Row {
+        const char* what;
+        int room; // characters left in the box before the paste
+        QString clipboard;
+        QString vorname;
+        QString expectedPiece; // what of the clipboard arrives, as tidied
+    };
+    const Row rows[] = {
+        {"plain", 5, QStringLiteral("abcdefgh"), QStringLiteral("Anna"), QStringLiteral("abcde")},
+        // "a,b" becomes "a, b": one character of the room goes to the blank.
+        {"blank after a mark", 5, QStringLiteral("a,bcdef"), QStringLiteral("Anna"),
+         QStringLiteral("a, bc")},
+        // "#" becomes "Anna": the name needs three more characters.
+        {"name for the placeholder", 6, QStringLiteral("# xyz"), QStringLiteral("Anna"),
+         QStringLiteral("Anna x")},
+    };
+    for (const Row& row : rows) {
+        const QString vorher =
+            QString(kSectionTextLength - row.room - int(ende.size()), QLatin1Char('x')) + ende;
+        const int caret = kSectionTextLength - row.room - int(ende.size());
+        const PasteResult result =
+            PasteIntoSection({vorher, caret, 0}, row.clipboard, row.vorname, true);
+        EXPECT_LE(result.box.text.size(), kSectionTextLength) << row.what;
+        EXPECT_TRUE(result.box.text.endsWith(ende)) << row.what << ": the end was cut";
+        EXPECT_TRUE(result.cut) << row.what;
+        EXPECT_FALSE(result.refused) << row.what;
+        EXPECT_EQ(result.box.text.mid(caret, row.expectedPiece.size()), row.expectedPiece)
+            << row.what;
+        ASSERT_TRUE(result.note().has_value()) << row.what;
+        EXPECT_TRUE(result.note()->contains(QString::number(result.pasted))) << row.what;
+    }
+}
+
+TEST(Clipboard, APasteIntoAFullBoxIsRefusedAndChangesNothing) {
+    const QString voll = QStringLiteral("Gut.") + QString(kSectionTextLength - 4, QLatin1Char('x'));
+    const TextState vorher{voll, 4, 0};
+    const PasteResult result =
+        PasteIntoSection(vorher, QStringLiteral("mehr"), QStringLiteral("Anna"), true);
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(result.pasted, 0);
+    EXPECT_EQ(result.box, vorher);
+    ASSERT_TRUE(result.note().has_value());
+    EXPECT_EQ(*result.note(),
+              QStringLiteral("Der Text passt nicht mehr in das Textfeld und wurde nicht "
+                             "eingefügt."));
+    // An insertion too: the text that was there stays whole.
+    EXPECT_EQ(
+        InsertIntoSection(vorher, QStringLiteral("# liest."), QStringLiteral("Anna"), true, false),
+        vorher);
 }
 
 // ----------------------------------------------------------------- toggle

@@ -214,6 +214,41 @@ TEST_F(InsertionTest, TheClipboardCarriesTextbausteine) {
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Klaus hilft gern. Er lacht viel."));
 }
 
+TEST_F(InsertionTest, PastingNearTheLimitKeepsTheTextThatWasThere) {
+    TForm1& form = startWithLibrary();
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    const QString ende = QStringLiteral(" Das ist das Ende.");
+    const int room = 10;
+    const QString vorher =
+        QString(memo(1)->maxLength() - room - int(ende.size()), QLatin1Char('x')) + ende;
+    memo(1)->setRecordText(vorher);
+    form.StorePupil();
+    const int caret = int(vorher.size() - ende.size());
+    selectText(memo(1), caret, 0);
+
+    // "#" becomes "Anna" and "a,b" gets a blank: the tidied paste needs more
+    // room than the clipboard has characters.
+    QApplication::clipboard()->setText(QStringLiteral(" # hilft,gern und viel."));
+    QTest::keyClick(memo(1), Qt::Key_V, Qt::ControlModifier);
+    const QString nachher = memo(1)->recordText();
+    EXPECT_LE(nachher.size(), memo(1)->maxLength());
+    EXPECT_TRUE(nachher.endsWith(ende)) << nachher.right(40).toStdString();
+    EXPECT_EQ(nachher.mid(caret, room), QStringLiteral(" Anna hilf"));
+    EXPECT_TRUE(form.statusPanel1->text().contains(QStringLiteral("nicht ganz")));
+
+    // Stored as shown: the end survives a change of pupil.
+    selectPupil(QStringLiteral("Albers, Klaus"));
+    EXPECT_TRUE(sectionText(QStringLiteral("Zander, Anna (Annie)"), 1).endsWith(ende));
+
+    // Copy and cut go through the same rules: the name leaves as "#".
+    selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+    selectText(memo(1), caret, 7);
+    QTest::keyClick(memo(1), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" # h"));
+    EXPECT_EQ(memo(1)->recordText().mid(caret, 5), QStringLiteral("ilf D"));
+    EXPECT_TRUE(memo(1)->recordText().endsWith(ende));
+}
+
 TEST_F(InsertionTest, MiddleBoxPopupCommands) {
     TForm1& form = startWithLibrary();
     ASSERT_FALSE(form.MemoX->recordText().isEmpty());
