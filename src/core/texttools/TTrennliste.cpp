@@ -92,6 +92,20 @@ WortAufnahme TTrennliste::wortAufnehmen(const QString& auswahl) {
     return ergebnis;
 }
 
+int TTrennliste::textPosition(const QString& text, int vorschauPosition) const {
+    // The preview of a longer start is never shorter: search by halving.
+    int low = 0;
+    int high = int(text.size());
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (vorschau(text.left(middle)).size() <= vorschauPosition)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
 QString TTrennliste::vorschau(const QString& text) const {
     QString result = text;
     for (const TTrennEintrag& e : m_eintraege) {

@@ -64,6 +64,12 @@ public:
     // preview of the break points in a section text.
     QString vorschau(const QString& text) const;
 
+    // The position in `text` that stands where `vorschauPosition` stands in
+    // vorschau(text): the longest start of `text` whose preview is not longer
+    // than that position. A caret or selection in the preview keeps its place
+    // in the real text when the preview ends.
+    int textPosition(const QString& text, int vorschauPosition) const;
+
     bool operator==(const TTrennliste&) const = default;
 
 private:

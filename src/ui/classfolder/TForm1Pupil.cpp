@@ -520,6 +520,7 @@ void TForm1::endLastReportDisplay() {
 // --- Void markers ---
 
 void TForm1::FeldinFormularentwerten1Click() {
+    endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
         return;
@@ -542,6 +543,7 @@ void TForm1::FeldinFormularentwerten1Click() {
 }
 
 void TForm1::Linie1Click() {
+    endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
         return;

@@ -27,7 +27,11 @@
 //   history fills. resetUndoHistory() runs when a folder is created or opened
 //   and when the window is first shown.
 // - The hyphenation preview: endHyphenationPreview() is called everywhere the
-//   preview must end (pupil change, page change, click into a text box).
+//   preview must end (pupil change, page change, click into a text box) and
+//   first thing in every command that changes or copies a section text
+//   (insert, name/pronoun toggle, clipboard, void markers, taking a word into
+//   the list), so those act on the real text and nothing done in the
+//   preview is lost when it ends.
 // - Commands whose windows do not exist yet (options, script editor, search,
 //   spelling check, backup, tip of the day, shortcuts) stand in their menus
 //   disabled: markNotYetBuilt() in TForm1.cpp keeps them so.

@@ -37,6 +37,8 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::InsertIntoSection(const QString& block) {
+    // Inserted into the preview, the block would vanish when the preview ends.
+    endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
         return;
@@ -51,6 +53,7 @@ void TForm1::InsertIntoSection(const QString& block) {
 
 void TForm1::Button1Click() {
     endLastReportDisplay();
+    endHyphenationPreview();
     const QString block = MemoX->recordText();
     bool insert = true;
     if (const std::optional<Message> refusal = RefuseEmptyBlock(block)) {
@@ -97,6 +100,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::SB_ErSieNameClick() {
+    endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
         return;

@@ -15,6 +15,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 bool istWorttrenner(QChar c) {
@@ -73,6 +75,7 @@ void TForm1::memoDoubleClicked(int index) {
 }
 
 void TForm1::SB_InTrennlisteClick() {
+    endHyphenationPreview();
     setCommandEnabled(SB_InTrennliste, false);
     setCommandEnabled(PU_InTrennliste, false);
     SectionTextBox* box = activeTextBox();
@@ -111,10 +114,17 @@ void TForm1::endHyphenationPreview() {
     if (!box)
         return;
     m_previewBox = nullptr;
+    // The caret and selection keep their place in the real text, so a
+    // command that ends the preview acts where the teacher pointed.
+    const TextState shown = TextBoxState::of(box);
+    const int start = m_trennliste.textPosition(m_previewSaved, shown.selectionStart);
+    const int end =
+        m_trennliste.textPosition(m_previewSaved, shown.selectionStart + shown.selectionLength);
     const bool geaendert = m_mappe.Geaendert;
     box->setRecordText(m_previewSaved);
     m_mappe.Geaendert = geaendert;
     box->setReadOnly(false);
+    TextBoxState::apply(box, {m_previewSaved, start, std::max(0, end - start)});
     m_previewSaved.clear();
 }
 

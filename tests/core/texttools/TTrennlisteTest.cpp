@@ -55,6 +55,23 @@ TEST(TTrennliste, PreviewShowsTheBreakPointsEvenInsideLongerWords) {
     EXPECT_EQ(TTrennliste().vorschau(text), text);
 }
 
+TEST(TTrennliste, APreviewPositionFindsItsPlaceInTheRealText) {
+    TTrennliste liste;
+    liste.setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- auf- ga- be"));
+    const QString text = QStringLiteral("Die Hausaufgabe ist gut.");
+    ASSERT_EQ(liste.vorschau(text), QStringLiteral("Die Haus- auf- ga- be ist gut."));
+    struct Row {
+        int vorschau;
+        int text;
+    };
+    for (const Row row : {Row{0, 0}, Row{4, 4}, Row{21, 15}, Row{25, 19},
+                          Row{int(liste.vorschau(text).size()), int(text.size())}, Row{-3, 0}}) {
+        EXPECT_EQ(liste.textPosition(text, row.vorschau), row.text) << row.vorschau;
+    }
+    // Without a listed word the positions are the same.
+    EXPECT_EQ(TTrennliste().textPosition(text, 7), 7);
+}
+
 TEST(TTrennliste, AFullListStoresNothingButStillCleansTheText) {
     TTrennliste liste;
     for (int nummer = 1; nummer <= kTrennEintraege; ++nummer)

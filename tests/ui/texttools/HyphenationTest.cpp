@@ -3,6 +3,7 @@
 #include "core/texttools/LocalStrFile.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/BausteinFixture.h"
+#include "ui/textblocks/TextBoxState.h"
 #include "ui/texttools/TTrennDlg.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 class HyphenationTest : public BausteinFixture {
 protected:
@@ -94,6 +97,63 @@ TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
     form.activatePage(2);
     EXPECT_FALSE(form.hyphenationPreviewShown());
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausaufgabe ist gut."));
+}
+
+// Every command that changes a section text first ends the preview and
+// then acts on the real text where the caret or selection stood, so what the
+// teacher sees inserted stays after a change of pupil.
+TEST_F(HyphenationTest, CommandsInThePreviewActOnTheRealText) {
+    const QString text = QStringLiteral("Klaus macht die Hausaufgabe gern.");
+    const QString preview = QStringLiteral("Klaus macht die Hausauf- ga- be gern.");
+    struct Case {
+        const char* what;
+        int start; // selection in the previewed text
+        int length;
+        std::function<void(TForm1&)> command;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Einfügen", int(preview.size()), 0,
+         [this](TForm1& form) {
+             clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
+             form.SB_ImmerAnhangen->setChecked(true);
+             form.Button1Click();
+         },
+         text + QStringLiteral(" Klaus Mitarbeit ist gut.")},
+        {"Er / Sie / Name", 0, 5, [](TForm1& form) { form.SB_ErSieNameClick(); },
+         QStringLiteral("Er macht die Hausaufgabe gern.")},
+        {"Einfügen aus der Zwischenablage", int(preview.size()), 0,
+         [](TForm1& form) {
+             QApplication::clipboard()->setText(QStringLiteral(" # lacht gern."));
+             form.M_PasteClick();
+         },
+         text + QStringLiteral(" Klaus lacht gern.")},
+        {"Ausschneiden", 0, 6, [](TForm1& form) { form.M_CutClick(); },
+         QStringLiteral("macht die Hausaufgabe gern.")},
+        {"Entwertungslinie", 0, 0, [](TForm1& form) { form.Linie1Click(); },
+         text + QStringLiteral(" /Linie/")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& form = startWithLibrary();
+        form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
+        typeInto(1, text);
+        form.PU_TWZeigen->trigger();
+        ASSERT_EQ(memo(1)->recordText(), preview);
+        TextState selection = TextBoxState::of(memo(1));
+        selection.selectionStart = c.start;
+        selection.selectionLength = c.length;
+        TextBoxState::apply(memo(1), selection);
+
+        c.command(form);
+        EXPECT_FALSE(form.hyphenationPreviewShown());
+        EXPECT_EQ(memo(1)->recordText(), c.expected);
+        selectPupil(QStringLiteral("Zander, Anna (Annie)"));
+        EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 1), c.expected);
+        selectPupil(QStringLiteral("Albers, Klaus"));
+        EXPECT_EQ(memo(1)->recordText(), c.expected);
+        m_prompter.clearScript();
+    }
 }
 
 TEST_F(HyphenationTest, OpeningAFolderEndsThePreview) {
