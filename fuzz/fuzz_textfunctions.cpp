@@ -67,8 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NormalizeBirthDate(text.left(20), words);
 
     checkInside(InsertIntoSection(box, block, name, girl, append));
-    checkInside(PasteIntoMemoX(box, block));
-    checkInside(PasteIntoSection(box, block, name, girl));
+    // A paste never makes a box longer than its limit: it is cut from the
+    // pasted part, or refused and leaves the text as it was.
+    const PasteResult middle = PasteIntoMemoX(box, block);
+    checkInside(middle.box);
+    check(middle.refused ? middle.box.text == text : middle.box.text.size() <= kMemoXLength);
+    const PasteResult section = PasteIntoSection(box, block, name, girl);
+    checkInside(section.box);
+    check(section.refused ? section.box.text == text
+                          : section.box.text.size() <= kSectionTextLength);
     checkInside(CutAsTextbaustein(box, name).box);
     CopyAsTextbaustein(box, name);
     const ToggleResult toggled = ToggleNameAndPronoun(box, name, girl);
