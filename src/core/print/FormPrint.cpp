@@ -152,7 +152,8 @@ void FormPrint::draw(int slot) {
         const auto course = [&](int nameCode, int gradeCode, const TWFPZensurenMem& choice) {
             const TFeldPos pos = m_layout.feld(nameCode);
             const QString name = choice.Kurs.trimmed();
-            if (!pos.Benutzen || name.isEmpty())
+            // Only the courses the pupil takes are printed, with their grades.
+            if (!pos.Benutzen || choice.Gewaehlt == 0 || name.isEmpty())
                 return;
             QString grade = GradeRules::printedGrade(choice.Zensur, daten);
             if (GradeRules::isVoidLine(name)) {

@@ -282,3 +282,26 @@ TEST(FormPrint, ElectivesWithVoidedCourse) {
     EXPECT_EQ(lines.at(1).x, 1000);
     EXPECT_EQ(lines.at(1).x2, 1050);
 }
+
+// A course name left in a slot the pupil does not take (Gewaehlt 0) prints
+// neither the name nor the grade at its placements.
+TEST(FormPrint, OnlyCoursesThePupilTakesArePrinted) {
+    TKlasse klasse = PrintFixture::klasse();
+    klasse.Daten.KurseUnterstuetzen = 1;
+    klasse.Kinder[1].Wahlpflicht[0] = {1, QStringLiteral("Französisch"), QStringLiteral("2")};
+    klasse.Kinder[1].Wahlpflicht[1] = {0, QStringLiteral("Latein"), QStringLiteral("5")};
+    klasse.Kinder[1].Wahlfrei[0] = {0, QStringLiteral("/Linie/"), QStringLiteral("6")};
+    const SettingsRecord settings = PrintFixture::settings();
+    TFormularLayout layout = emptyLayout(settings);
+    layout.setFeld(FeldCode::wahlpflichtKurs(1), at(300, 2300));
+    layout.setFeld(FeldCode::wahlpflichtZensur(1), at(1000, 2300));
+    layout.setFeld(FeldCode::wahlpflichtKurs(2), at(300, 2400));
+    layout.setFeld(FeldCode::wahlpflichtZensur(2), at(1000, 2400));
+    layout.setFeld(FeldCode::wahlfreiKurs(1), at(300, 2500));
+    layout.setFeld(FeldCode::wahlfreiZensur(1), at(1000, 2500));
+    RecordingCanvas canvas;
+    print(canvas, klasse, settings, layout);
+    EXPECT_EQ(canvas.textStrings(),
+              (QStringList{QStringLiteral("Französisch"), QStringLiteral("gut")}));
+    EXPECT_TRUE(canvas.lines().isEmpty());
+}
