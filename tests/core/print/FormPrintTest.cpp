@@ -305,3 +305,33 @@ TEST(FormPrint, OnlyCoursesThePupilTakesArePrinted) {
               (QStringList{QStringLiteral("Französisch"), QStringLiteral("gut")}));
     EXPECT_TRUE(canvas.lines().isEmpty());
 }
+
+// The printed name carries no parentheses, whether they stand in the first
+// or the last name, in the short and the long form.
+TEST(FormPrint, NameIsPrintedWithoutParentheses) {
+    struct Case {
+        QString vorname, nachname;
+        bool kurzform;
+        QString printed;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("Jonas"), QStringLiteral("Berg (Meier)"), true,
+         QStringLiteral("Jonas Berg Meier")},
+        {QStringLiteral("Jonas"), QStringLiteral("Berg (Meier)"), false,
+         QStringLiteral("Berg Meier, Jonas")},
+        {QStringLiteral("Anna (Änni)"), QStringLiteral("(von) Berg"), true,
+         QStringLiteral("Anna von Berg")},
+        {QStringLiteral("Lea"), QStringLiteral("Berg)("), false, QStringLiteral("Berg, Lea")},
+    };
+    for (const Case& c : cases) {
+        TKlasse klasse = PrintFixture::klasse();
+        klasse.Kinder[1].Vorname = c.vorname;
+        klasse.Kinder[1].Nachname = c.nachname;
+        const SettingsRecord settings = PrintFixture::settings();
+        TFormularLayout layout = emptyLayout(settings);
+        layout.setFeld(FeldCode::Name, at(300, 600, A::Links, c.kurzform));
+        RecordingCanvas canvas;
+        print(canvas, klasse, settings, layout);
+        EXPECT_EQ(canvas.textStrings(), QStringList{c.printed}) << c.nachname.toStdString();
+    }
+}
