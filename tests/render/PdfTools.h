@@ -1,9 +1,6 @@
 #pragma once
 // Reads PDF files back with the poppler tools, to check what was printed.
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -59,20 +56,6 @@ inline QString info(const QString& pdf, const QString& key) {
             return line.mid(key.size() + 1).trimmed();
     }
     return QString();
-}
-
-// Page 1 of a PDF file as pdftoppm draws it at `dpi` (a null image when
-// pdftoppm fails).
-inline QImage firstPage(const QString& pdf, int dpi) {
-    const QString stem = QFileInfo(pdf).absolutePath() + QStringLiteral("/seite");
-    QProcess process;
-    process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                   QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
-                   stem});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QImage();
-    return QImage(stem + QStringLiteral(".png"));
 }
 
 } // namespace PdfTools

@@ -1,4 +1,5 @@
 #include "render/PrinterCanvas.h"
+#include "PdfRaster.h"
 #include "PdfTools.h"
 #include "core/print/Messliniendruck.h"
 
@@ -133,7 +134,7 @@ TEST(PrinterCanvas, EveryJobDrawsInItsOwnColoursWhateverTheJobBeforeLeft) {
     ASSERT_TRUE(canvas.endJob()) << canvas.failure().text.toStdString();
 
     constexpr int kDpi = 50;
-    const QImage page = PdfTools::firstPage(report, kDpi);
+    const QImage page = PdfRaster::firstPage(report, kDpi);
     ASSERT_FALSE(page.isNull());
     const QRect sheet(0, 0, 2100, 2970);
     EXPECT_EQ(pixelsIn(page, sheet, kDpi, reddish), 0);
