@@ -144,7 +144,31 @@ Message PrintRun::passtNicht(const QString& namen, int anzahl) {
     return message;
 }
 
+std::optional<PrintRunResult::Ausgang> PrintRun::checkFirst(const PrintRunSetup& setup) {
+    const SettingsRecord& settings = setup.settings;
+    if (settings.printOption(PrintOption::CompletePrint) &&
+        settings.printOption(PrintOption::ExtraText) && setup.zusatztext.trimmed().isEmpty()) {
+        if (m_callbacks.meldung)
+            m_callbacks.meldung(zusatztextFehlt());
+        return PrintRunResult::Ausgang::OhneZusatztext;
+    }
+    if (setup.klasse.Daten.NeuAngelegt && !settings.printOption(PrintOption::TestPrint)) {
+        if (!m_callbacks.warnung || !m_callbacks.warnung(probedruckWarnung()))
+            return PrintRunResult::Ausgang::NachProbedruckWarnung;
+    }
+    return std::nullopt;
+}
+
 PrintRunResult PrintRun::run(PrintRunSetup& setup) {
+    if (const std::optional<PrintRunResult::Ausgang> stop = checkFirst(setup)) {
+        PrintRunResult result;
+        result.ausgang = *stop;
+        return result;
+    }
+    return printChecked(setup);
+}
+
+PrintRunResult PrintRun::printChecked(PrintRunSetup& setup) {
     PrintRunResult result;
     State state;
     const SettingsRecord& settings = setup.settings;
@@ -152,19 +176,7 @@ PrintRunResult PrintRun::run(PrintRunSetup& setup) {
     m_cancelled = false;
 
     const QString zusatztext = setup.zusatztext.trimmed();
-    if (state.complete && settings.printOption(PrintOption::ExtraText) && zusatztext.isEmpty()) {
-        if (m_callbacks.meldung)
-            m_callbacks.meldung(zusatztextFehlt());
-        result.ausgang = PrintRunResult::Ausgang::OhneZusatztext;
-        return result;
-    }
     TKlasse& klasse = setup.klasse;
-    if (klasse.Daten.NeuAngelegt && !settings.printOption(PrintOption::TestPrint)) {
-        if (!m_callbacks.warnung || !m_callbacks.warnung(probedruckWarnung())) {
-            result.ausgang = PrintRunResult::Ausgang::NachProbedruckWarnung;
-            return result;
-        }
-    }
     klasse.Daten.NeuAngelegt = 0;
 
     const TFormularLayout layout = setup.layout.withDerivedPlacements();

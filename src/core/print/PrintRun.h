@@ -42,6 +42,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class PrintProgress;
 class TTrennliste;
@@ -93,7 +94,14 @@ public:
     PrintRun(Canvas& canvas, DruckZiel ziel, Waiter& waiter, PrintProgress* progress,
              PrintRunCallbacks callbacks);
 
+    // The whole run: checkFirst(), then printChecked().
     PrintRunResult run(PrintRunSetup& setup);
+    // The checks before anything is locked or printed: the missing extra
+    // text (shown through `meldung`) and the test-print warning. Returns how
+    // the run ends when one of them stops it.
+    std::optional<PrintRunResult::Ausgang> checkFirst(const PrintRunSetup& setup);
+    // The run after the checks: clears NeuAngelegt and prints.
+    PrintRunResult printChecked(PrintRunSetup& setup);
 
     // The job titles of the two modes.
     static QString jobTitle(bool completePrint);

@@ -152,10 +152,21 @@ TEST_F(PrintRunWindowTest, EmptyExtraTextStopsAndShowsItsTab) {
     s.setPrintOption(PrintOption::ExtraText, true);
     TFormularPrinter& w = open(klasse(), s);
     ASSERT_TRUE(w.seiteSichtbar(TFormularPrinter::Zusatztext));
+    // The check comes before the window is locked for the run: behind the
+    // message the print tab is as the teacher left it.
+    bool lockedBehindMessage = true;
+    m_prompter.onShow = [&](const ScriptedPrompter::Shown&) {
+        lockedBehindMessage = w.B_Abbrechen->isVisible() || !w.B_Drucken->isVisible() ||
+                              !w.KlassenListe->isEnabled() || !w.B_Schliessen->isEnabled() ||
+                              !w.seiteSichtbar(TFormularPrinter::Zusatztext);
+    };
+    w.show();
     m_prompter.answer(A::Ok, QStringLiteral("Es steht aber kein Text zur Verfügung"));
     QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_FALSE(lockedBehindMessage);
     EXPECT_EQ(jobs(m_drucker.printer), 0);
     EXPECT_EQ(w.PageControl1->currentIndex(), int(TFormularPrinter::Zusatztext));
+    EXPECT_EQ(w.klasse().Daten.NeuAngelegt, klasse().Daten.NeuAngelegt);
 }
 
 TEST_F(PrintRunWindowTest, PdfFileGetsEveryReportWithoutPacing) {
