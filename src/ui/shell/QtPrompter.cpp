@@ -1,10 +1,10 @@
 #include "ui/shell/QtPrompter.h"
 
+#include "ui/shell/FarbWahlDlg.h"
 #include "ui/shell/MessageDialog.h"
 #include "ui/shell/TPassInDlg.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -105,8 +105,9 @@ std::optional<QFont> QtPrompter::font(const QFont& initial, const QString& title
 }
 
 std::optional<QColor> QtPrompter::colour(const QColor& initial, const QString& title) {
-    const QColor chosen = QColorDialog::getColor(initial, parentWidget(), title);
-    if (!chosen.isValid())
+    // Only the solid colours the exposé can name; no free colour picker.
+    FarbWahlDlg dialog(initial, title, parentWidget());
+    if (dialog.exec() != QDialog::Accepted || !dialog.farbe().isValid())
         return std::nullopt;
-    return chosen;
+    return dialog.farbe();
 }

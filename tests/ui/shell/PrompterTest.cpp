@@ -1,10 +1,14 @@
 // The Qt side of the Prompter: German boxes, filters, the password dialog.
+#include "core/print/Expose.h"
+#include "render/WindowsColor.h"
+#include "ui/shell/FarbWahlDlg.h"
 #include "ui/shell/MessageDialog.h"
 #include "ui/shell/QtPrompter.h"
 #include "ui/shell/TPassInDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,4 +88,61 @@ TEST(TPassInDlg, MasksTheEntryAndShowsTheLine) {
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.enteredText(), QStringLiteral("geheim"));
+}
+
+// The colour dialog offers the sixteen solid colours the exposé names and
+// nothing else; whatever is chosen has its name there.
+TEST(QtPrompter, ColourDialogOffersOnlyTheNamedSolidColours) {
+    QtPrompter prompter;
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<FarbWahlDlg*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no FarbWahlDlg";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+            if (b->objectName().startsWith(QStringLiteral("Farbe_")))
+                offered << b->toolTip();
+        }
+        // The initial colour (blue) is selected; then "ocker" is chosen.
+        EXPECT_EQ(WindowsColor::fromQColor(dialog->farbe()), 0xFF0000);
+        dialog->findChild<QPushButton*>(QStringLiteral("Farbe_ocker"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("B_OK"))->click();
+    });
+    const std::optional<QColor> chosen =
+        prompter.colour(WindowsColor::toQColor(0xFF0000), QStringLiteral("Farbe der Linie"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(Expose::farbname(WindowsColor::fromQColor(*chosen)), QStringLiteral("ocker"));
+    QStringList named;
+    for (const Expose::BenannteFarbe& farbe : Expose::benannteFarben())
+        named << farbe.name;
+    EXPECT_EQ(offered, named);
+    EXPECT_EQ(named.size(), 16);
+    for (const Expose::BenannteFarbe& farbe : Expose::benannteFarben())
+        EXPECT_NE(Expose::farbname(farbe.wert), QStringLiteral("Unbekannt"));
+}
+
+TEST(FarbWahlDlg, AColourWithoutANameIsNotSelectedAndCannotBeConfirmed) {
+    FarbWahlDlg dialog(QColor(1, 2, 3), QStringLiteral("Schriftfarbe"));
+    EXPECT_FALSE(dialog.farbe().isValid());
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("B_OK"))->isEnabled());
+    dialog.waehlen(QColor(Qt::red));
+    EXPECT_EQ(WindowsColor::fromQColor(dialog.farbe()), 255);
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("B_OK"))->isEnabled());
+    dialog.waehlen(QColor(10, 20, 30));
+    EXPECT_FALSE(dialog.farbe().isValid());
+    // Cancelling answers nothing.
+    QtPrompter prompter;
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* b = modal->findChild<QPushButton*>(QStringLiteral("B_Abbrechen")))
+                b->click();
+            else
+                modal->close();
+        }
+    });
+    EXPECT_FALSE(prompter.colour(QColor(Qt::black), QStringLiteral("Farbe")).has_value());
 }
