@@ -58,8 +58,10 @@ public:
     // when the dialog was cancelled.
     virtual std::optional<QString> password(const QString& line) = 0;
 
-    // Font and colour dialogs; nothing when cancelled. The colour dialog
-    // offers the sixteen named solid colours only (Expose::benannteFarben).
+    // Font and colour dialogs; nothing when cancelled. The font dialog offers
+    // only what a stored font can keep (scalable faces; Standard, Kursiv,
+    // Fett, Fett Kursiv; whole points); the colour dialog the sixteen named
+    // solid colours only (Expose::benannteFarben).
     virtual std::optional<QFont> font(const QFont& initial, const QString& title) = 0;
     virtual std::optional<QColor> colour(const QColor& initial, const QString& title) = 0;
 

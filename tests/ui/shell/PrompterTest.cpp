@@ -1,18 +1,24 @@
 // The Qt side of the Prompter: German boxes, filters, the password dialog.
 #include "core/print/Expose.h"
+#include "render/SchriftConversion.h"
 #include "render/WindowsColor.h"
 #include "ui/shell/FarbWahlDlg.h"
 #include "ui/shell/MessageDialog.h"
 #include "ui/shell/QtPrompter.h"
+#include "ui/shell/SchriftDlg.h"
 #include "ui/shell/TPassInDlg.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -145,4 +151,54 @@ TEST(FarbWahlDlg, AColourWithoutANameIsNotSelectedAndCannotBeConfirmed) {
         }
     });
     EXPECT_FALSE(prompter.colour(QColor(Qt::black), QStringLiteral("Farbe")).has_value());
+}
+
+// The font dialog offers the four styles a stored font can keep and only
+// scalable faces; what is chosen survives being stored.
+TEST(QtPrompter, FontDialogOffersOnlyWhatAStoredFontKeeps) {
+    QFont light(QStringLiteral("Liberation Sans"), 11);
+    light.setWeight(QFont::Light);
+    QtPrompter prompter;
+    QStringList styles;
+    QStringList faces;
+    QString initialStyle;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<SchriftDlg*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no SchriftDlg";
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        auto* schnitt = dialog->findChild<QListWidget*>(QStringLiteral("ListeSchnitt"));
+        for (int i = 0; i < schnitt->count(); ++i)
+            styles << schnitt->item(i)->text();
+        initialStyle = schnitt->currentItem()->text();
+        auto* arten = dialog->findChild<QListWidget*>(QStringLiteral("ListeSchriftart"));
+        for (int i = 0; i < arten->count(); ++i)
+            faces << arten->item(i)->text();
+        schnitt->setCurrentRow(3); // Fett Kursiv
+        dialog->findChild<QCheckBox*>(QStringLiteral("CB_Unterstrichen"))->setChecked(true);
+        dialog->findChild<QSpinBox*>(QStringLiteral("SpinGrad"))->setValue(14);
+        dialog->findChild<QPushButton*>(QStringLiteral("B_OK"))->click();
+    });
+    const std::optional<QFont> chosen = prompter.font(light, QStringLiteral("Schrift für Text"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(styles, (QStringList{"Standard", "Kursiv", "Fett", "Fett Kursiv"}));
+    EXPECT_EQ(initialStyle, QStringLiteral("Standard")); // a light face is stored plain
+    EXPECT_TRUE(faces.contains(QStringLiteral("Liberation Sans")));
+    for (const QString& face : faces)
+        EXPECT_TRUE(QFontDatabase::isScalable(face)) << face.toStdString();
+    EXPECT_EQ(chosen->family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(chosen->pointSize(), 14);
+    // What the stored font keeps is exactly what was chosen.
+    const QFont stored =
+        SchriftConversion::toQFont(SchriftConversion::fromQFont(*chosen, QColor(Qt::black)));
+    EXPECT_EQ(stored.bold(), chosen->bold());
+    EXPECT_EQ(stored.weight(), chosen->weight());
+    EXPECT_TRUE(stored.bold());
+    EXPECT_TRUE(stored.italic());
+    EXPECT_TRUE(stored.underline());
+    EXPECT_FALSE(stored.strikeOut());
+    EXPECT_EQ(stored.pointSize(), 14);
 }
