@@ -24,6 +24,8 @@ using LastErrorString = const char* (*)();
 
 // IPP status codes from here on are errors (client-error-bad-request).
 constexpr int kFirstError = 0x0400;
+// client-error-not-found: no such queue.
+constexpr int kNotFound = 0x0406;
 // printer-state 5: stopped.
 constexpr int kStopped = 5;
 
@@ -72,8 +74,17 @@ std::optional<QString> hindernis(const QString& printer) {
     const QString queue = printer.section(QLatin1Char('/'), 0, 0);
     const QByteArray name = queue.toLocal8Bit();
     CupsDest* dest = c.getNamedDest(nullptr, name.constData(), nullptr);
-    if (!dest)
-        return quoted(printer) + QStringLiteral(" ist nicht mehr eingerichtet.");
+    if (!dest) {
+        // Not found: the queue was removed, or a stopped print service no
+        // longer knows it. Any other error: the print service answered with it.
+        const int error = c.lastError();
+        if (error >= kFirstError && error != kNotFound)
+            return quoted(printer) + QStringLiteral(" ist nicht erreichbar (") +
+                   QString::fromLocal8Bit(c.lastErrorString()) + QStringLiteral(").");
+        return quoted(printer) +
+               QStringLiteral(" ist nicht mehr eingerichtet, oder der Druckdienst (CUPS) "
+                              "antwortet nicht.");
+    }
     const auto option = [&](const char* key) {
         return QString::fromLocal8Bit(c.getOption(key, dest->numOptions, dest->options));
     };

@@ -15,9 +15,9 @@
 
 namespace CupsQueue {
 
-// Why the queue `printer` cannot take a job now (removed, not accepting
-// jobs, stopped), in German; nullopt when it can, or when CUPS cannot be
-// asked.
+// Why the queue `printer` cannot take a job now (removed or the print
+// service not answering, not accepting jobs, stopped), in German; nullopt
+// when it can, or when libcups is not there to ask.
 std::optional<QString> hindernis(const QString& printer);
 
 // CUPS's answer to the last request of this thread (handing over the job
