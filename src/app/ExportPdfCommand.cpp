@@ -225,10 +225,6 @@ int runExportPdfCommand(const QStringList& arguments) {
                      .arg(options->output));
         return 2;
     }
-    for (const int slot : result.verweigert) {
-        cliError(
-            QStringLiteral("Das Zeugnis von %1 fehlt in %2.")
-                .arg(anzeigeName(setup.klasse.Kinder.at(size_t(slot)), folge), options->output));
-    }
+    // The reports that did not fit were named in one message by the run.
     return result.verweigert.isEmpty() ? 0 : 2;
 }

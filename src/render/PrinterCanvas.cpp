@@ -1,5 +1,7 @@
 #include "render/PrinterCanvas.h"
 
+#include "render/CupsQueue.h"
+
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -68,6 +70,17 @@ bool PrinterCanvas::beginJob(const QString& title, Orientation orientation) {
             QStringLiteral("\"Druckereinstellungen...\" aus.")));
         return false;
     }
+    // A queue that rejects jobs, is stopped or was removed would swallow the
+    // job without a word; it is refused here, before anything is drawn.
+    if (m_printer.outputFormat() == QPrinter::NativeFormat) {
+        if (const std::optional<QString> reason = CupsQueue::hindernis(m_printer.printerName())) {
+            setFailure(Message::error(*reason + kCR + kCR + QStringLiteral("Der Druckauftrag \"") +
+                                      title +
+                                      QStringLiteral("\" wurde nicht gedruckt. Bitte prüfen Sie "
+                                                     "den Drucker in der Druckerverwaltung.")));
+            return false;
+        }
+    }
     m_printer.setDocName(title);
     m_printer.setFullPage(true);
     m_printer.setPageOrientation(toQt(orientation));
@@ -100,8 +113,22 @@ bool PrinterCanvas::endJob() {
         setFailure(Message::error(QStringLiteral("Der Druckauftrag \"") + m_title +
                                   QStringLiteral("\" konnte nicht an den Drucker") +
                                   printerLabel() + QStringLiteral(" übergeben werden.")));
+        return false;
     }
-    return ended;
+    // Ending the painter hands the job to CUPS, and Qt does not look at the
+    // answer: a queue that refused the job is found out here.
+    if (m_printer.outputFormat() == QPrinter::NativeFormat) {
+        if (const std::optional<QString> error = CupsQueue::letzterFehler()) {
+            setFailure(Message::error(QStringLiteral("Der Drucker") + printerLabel() +
+                                      QStringLiteral(" hat den Druckauftrag \"") + m_title +
+                                      QStringLiteral("\" abgelehnt (") + *error +
+                                      QStringLiteral(").") + kCR + kCR +
+                                      QStringLiteral("Es wurde nichts gedruckt. Bitte prüfen Sie "
+                                                     "den Drucker in der Druckerverwaltung.")));
+            return false;
+        }
+    }
+    return true;
 }
 
 void PrinterCanvas::abortJob() {

@@ -5,9 +5,10 @@
 // (full-page mode); printableArea() is the paper less the printer's
 // smallest margins.
 //
-// A printer that cannot start a job (none installed, queue refuses, output
-// file missing) makes beginJob() fail with a German message; it is never
-// taken for a printed report.
+// A printer that cannot start a job (none installed, queue rejecting jobs,
+// stopped or removed, output file missing) makes beginJob() fail with a
+// German message, and a job the print service refused when it was handed
+// over makes endJob() fail; neither is ever taken for a printed report.
 
 #include "render/QtCanvas.h"
 

@@ -182,6 +182,14 @@ bool QtCanvas::beginPainting(QPaintDevice* device) {
     if (!m_painter.begin(device))
         return false;
     m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // A printer keeps its paint engine from job to job, and that engine still
+    // holds the pen of the last job (a coloured measuring-line print, say).
+    // QPainter starts with a black pen and passes a pen on to the engine only
+    // when it differs from the one it thinks is set, so the first black text
+    // of the next report would come out in the old colour. A pen no drawing
+    // uses makes every first pen and text colour of the job reach the device.
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(Qt::NoBrush);
     return true;
 }
 

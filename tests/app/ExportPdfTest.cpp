@@ -1,5 +1,6 @@
 // --export-pdf run as the real program on the example class, the PDF read
 // back with the poppler tools.
+#include "core/classfolder/KlasseFile.h"
 #include "core/layout/FeldCode.h"
 #include "core/layout/KpfFile.h"
 #include "render/PdfTools.h"
@@ -160,4 +161,40 @@ TEST(ExportPdf, TheExtraTextFileIsPrintedUnderEveryReport) {
     EXPECT_EQ(std::count_if(all.begin(), all.end(),
                             [](const Word& w) { return w.text == QLatin1String("aufbewahren."); }),
               24);
+}
+
+// Reports whose texts do not fit are left out, the others are exported, and
+// stderr names the pupils left out in one message.
+TEST(ExportPdf, ReportsThatDoNotFitAreNamedInOneMessageOnStderr) {
+    QTemporaryDir home;
+    const QString first = home.filePath(QStringLiteral("erst.pdf"));
+    ASSERT_EQ(program(home.path(), {QStringLiteral("--export-pdf"), first, home.filePath(kExample)})
+                  .exitCode,
+              0);
+    KlasseFile::LeseErgebnis read = KlasseFile::lesen(home.filePath(kExample), QString(), {});
+    ASSERT_EQ(read.status, KlasseFile::Status::Ok);
+    TKlasse klasse = read.klasse;
+    QStringList words;
+    for (int i = 0; i < 150; ++i)
+        words << QStringLiteral("abcdefghi");
+    const QList<int> schueler = klasse.schuelerSlots();
+    ASSERT_GE(schueler.size(), 3);
+    QStringList names;
+    for (const int slot : {schueler.at(0), schueler.at(2)}) {
+        TKindMem& kind = klasse.Kinder[size_t(slot)];
+        kind.Abschnitte[0].Text = words.join(QLatin1Char(' '));
+        names << kind.Nachname;
+    }
+    const QString folder = home.filePath(QStringLiteral("Lang.zkd"));
+    ASSERT_EQ(KlasseFile::schreiben(klasse, folder, {}).status, KlasseFile::Status::Ok);
+
+    const QString pdf = home.filePath(QStringLiteral("lang.pdf"));
+    const Result result = program(home.path(), {QStringLiteral("--export-pdf"), pdf, folder});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(pages(pdf), int(schueler.size()) - 2);
+    EXPECT_EQ(result.err.count(QStringLiteral("passt der Text nicht auf das Zeugnis")), 1)
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("Nicht gedruckt wurden die Zeugnisse von:")));
+    for (const QString& name : names)
+        EXPECT_TRUE(result.err.contains(name)) << name.toStdString();
 }

@@ -39,7 +39,11 @@ QString zweiStellen(double value, QChar separator) {
 }
 
 qint32 cmZuZehntelmm(const QString& text) {
-    return qint32(std::lround(lesen(text) * 100.0));
+    return qint32(std::lround(lesen(text, Vorzeichen::Ignorieren) * 100.0));
+}
+
+qint32 cmEingabe(const QString& text, qint32 stored) {
+    return text == zehntelmmZuCm(stored) ? stored : cmZuZehntelmm(text);
 }
 
 QString zehntelmmZuCm(qint32 tenths, QChar separator) {

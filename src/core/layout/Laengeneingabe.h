@@ -6,9 +6,8 @@
 // Reading an entry keeps the digits and the first decimal separator ("," or
 // "." both count) and drops every other character, so "2,5cm" reads 2.5 and
 // an empty entry reads 0. Whether a "-" makes the number negative is the
-// caller's choice: the designer keeps the sign so that a value it shows is
-// stored back unchanged, the correction distance is always positive (the
-// direction says where to), the autoformat entries follow their own limits.
+// caller's choice: centimetre and millimetre entries drop it like any other
+// character ("-3,5" is 3,50), the autoformat entries follow their own limits.
 // Entries are held within ±99999.99, so every length fits its 32-bit field.
 
 #include <QString>
@@ -26,9 +25,13 @@ double lesen(const QString& text, Vorzeichen vorzeichen = Vorzeichen::Beachten);
 // `value` with two decimals and the given separator: 2.5 -> "2,50".
 QString zweiStellen(double value, QChar separator = QLatin1Char(','));
 
-// A centimetre entry in tenths of a millimetre (value × 100, rounded):
-// "2,5" and "2.5" give 250.
+// A centimetre entry in tenths of a millimetre (value × 100, rounded), the
+// sign dropped: "2,5", "2.5" and "-2,5" give 250.
 qint32 cmZuZehntelmm(const QString& text);
+// A position typed into a centimetre box that showed `stored`: the entry as
+// cmZuZehntelmm reads it, but `stored` itself while the box still shows it
+// as it was shown (a stored -15, shown "-0,15", stays -15).
+qint32 cmEingabe(const QString& text, qint32 stored);
 // Tenths of a millimetre as centimetres: 250 -> "2,50", -15 -> "-0,15".
 QString zehntelmmZuCm(qint32 tenths, QChar separator = QLatin1Char(','));
 

@@ -4,6 +4,8 @@
 
 #include "core/common/Message.h"
 
+#include <optional>
+
 namespace DruckfensterMeldungen {
 
 // Closing the window with changed field positions (Yes, No, Cancel).
@@ -16,5 +18,9 @@ Message zusatztextGeaendert();
 Message nurA4();
 // A layout or extra-text path does not fit the folder's 150-character field (OK).
 Message pfadZuLang();
+// A field position typed into the designer that lies beyond the A4 sheet
+// (x over 21 cm, y over 29,7 cm), or nothing when it lies on it. `x` and `y`
+// are in 0.1 mm; the value beyond the sheet is not taken (OK).
+std::optional<Message> ausserhalbDesBlatts(const QString& feld, qint32 x, qint32 y);
 
 } // namespace DruckfensterMeldungen

@@ -7,7 +7,11 @@
 
 namespace {
 
+// A course is printed only when the pupil takes it (Gewaehlt); a name left
+// in the slot of a course not taken prints nothing.
 bool takes(const TWFPZensurenMem& course) {
+    if (course.Gewaehlt == 0)
+        return false;
     const QString name = course.Kurs.trimmed();
     return !name.isEmpty() && !GradeRules::isVoidLine(name);
 }

@@ -22,18 +22,32 @@ QString schuljahr(const KlassenDaten& daten) {
 
 } // namespace
 
-QString farbname(qint32 color) {
-    static const std::pair<qint32, const char*> names[] = {
-        {0, "schwarz"},        {128, "dunkelrot"},      {255, "rot"},
-        {32768, "dunkelgrün"}, {32896, "ocker"},        {65280, "grün"},
-        {65535, "gelb"},       {8388608, "dunkelblau"}, {8388736, "purpurrot"},
-        {8421376, "blaugrün"}, {8421504, "grau"},       {12632256, "hellgrau"},
-        {16711680, "blau"},    {16711935, "lila"},      {16776960, "aquamarin"},
-        {16777215, "weiß"},
+const QList<BenannteFarbe>& benannteFarben() {
+    static const QList<BenannteFarbe> farben{
+        {0, QStringLiteral("schwarz")},
+        {128, QStringLiteral("dunkelrot")},
+        {255, QStringLiteral("rot")},
+        {32768, QStringLiteral("dunkelgrün")},
+        {32896, QStringLiteral("ocker")},
+        {65280, QStringLiteral("grün")},
+        {65535, QStringLiteral("gelb")},
+        {8388608, QStringLiteral("dunkelblau")},
+        {8388736, QStringLiteral("purpurrot")},
+        {8421376, QStringLiteral("blaugrün")},
+        {8421504, QStringLiteral("grau")},
+        {12632256, QStringLiteral("hellgrau")},
+        {16711680, QStringLiteral("blau")},
+        {16711935, QStringLiteral("lila")},
+        {16776960, QStringLiteral("aquamarin")},
+        {16777215, QStringLiteral("weiß")},
     };
-    for (const auto& [value, name] : names) {
-        if (value == color)
-            return QString::fromUtf8(name);
+    return farben;
+}
+
+QString farbname(qint32 color) {
+    for (const BenannteFarbe& farbe : benannteFarben()) {
+        if (farbe.wert == color)
+            return farbe.name;
     }
     return QStringLiteral("Unbekannt");
 }

@@ -17,6 +17,15 @@ namespace Expose {
 
 inline const QString kJobTitle = QStringLiteral("Druck-Expose drucken...");
 
+// The sixteen solid colours with their German names, as Windows RGB values,
+// in the order the colour dialogs offer them; the only colours a font or a
+// line of the prints can be given.
+struct BenannteFarbe {
+    qint32 wert;
+    QString name;
+};
+const QList<BenannteFarbe>& benannteFarben();
+
 // The German name of a Windows RGB colour of the font dialog's palette;
 // "Unbekannt" for any other value.
 QString farbname(qint32 color);

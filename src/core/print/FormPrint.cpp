@@ -11,6 +11,11 @@ namespace {
 
 using Align = PrintPage::Align;
 
+QString withoutParentheses(QString name) {
+    name.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return CollapseSpaces(name.trimmed());
+}
+
 } // namespace
 
 FormPrint::FormPrint(Canvas& canvas, const ReportContext& context, const TFormularLayout& layout)
@@ -45,9 +50,11 @@ void FormPrint::draw(int slot) {
     const TKindMem& kind = m_context.klasse.Kinder.at(size_t(slot));
     const TSchriftMem other = m_context.font(PrintFont::Other);
 
-    // The official name: a nickname in parentheses is left out.
-    const QString vorname = CleanFirstName(kind.Vorname);
-    const QString nachname = kind.Nachname.trimmed();
+    // The official name: a nickname in parentheses is left out of the first
+    // name, and no parenthesis is printed, in the last name ("Berg (Meier)")
+    // as little as in the first.
+    const QString vorname = withoutParentheses(CleanFirstName(kind.Vorname));
+    const QString nachname = withoutParentheses(kind.Nachname);
     const TFeldPos name = m_layout.feld(FeldCode::Name);
     field(FeldCode::Name,
           name.Kurzform ? vorname + QLatin1Char(' ') + nachname
@@ -152,7 +159,8 @@ void FormPrint::draw(int slot) {
         const auto course = [&](int nameCode, int gradeCode, const TWFPZensurenMem& choice) {
             const TFeldPos pos = m_layout.feld(nameCode);
             const QString name = choice.Kurs.trimmed();
-            if (!pos.Benutzen || name.isEmpty())
+            // Only the courses the pupil takes are printed, with their grades.
+            if (!pos.Benutzen || choice.Gewaehlt == 0 || name.isEmpty())
                 return;
             QString grade = GradeRules::printedGrade(choice.Zensur, daten);
             if (GradeRules::isVoidLine(name)) {

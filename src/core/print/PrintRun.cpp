@@ -23,8 +23,10 @@ struct PrintRun::State {
     bool complete = true;
     bool jobOpen = false;
     bool failed = false;
+    // Into a PDF file: the reports on the pages so far. They count as printed
+    // only once the file has been written.
+    QList<int> inFile;
 };
-
 PrintRun::PrintRun(Canvas& canvas, DruckZiel ziel, Waiter& waiter, PrintProgress* progress,
                    PrintRunCallbacks callbacks)
     : m_canvas(canvas)
@@ -90,8 +92,6 @@ bool PrintRun::startPage(State& state) {
         return true;
     }
     state.failed = true;
-    if (m_callbacks.meldung)
-        m_callbacks.meldung(m_canvas.failure());
     return false;
 }
 
@@ -102,12 +102,73 @@ bool PrintRun::finishPage(State& state) {
     if (m_canvas.endJob())
         return true;
     state.failed = true;
-    if (m_callbacks.meldung)
-        m_callbacks.meldung(m_canvas.failure());
     return false;
 }
 
+QString PrintRun::namensListe(const TKlasse& klasse, const QList<int>& schueler,
+                              NamensFolge folge) {
+    QStringList names;
+    for (const int slot : schueler)
+        names << anzeigeName(klasse.Kinder.at(size_t(slot)), folge);
+    return names.join(kCR);
+}
+
+Message PrintRun::druckerfehler(const Message& failure, const QString& name, bool weitere) {
+    Message message = failure;
+    message.kind = Message::Kind::Error;
+    message.text = QStringLiteral("Das Zeugnis von ") + name +
+                   QStringLiteral(" wurde nicht gedruckt.") + kCR + kCR + failure.text;
+    if (weitere)
+        message.text += QString(kCR) + kCR +
+                        QStringLiteral("Der Druck wurde abgebrochen; die weiteren Zeugnisse "
+                                       "wurden nicht gedruckt.");
+    return message;
+}
+
+Message PrintRun::dateifehler(const Message& failure, const QString& namen, int anzahl) {
+    Message message = failure;
+    message.kind = Message::Kind::Error;
+    message.text = failure.text + kCR + kCR +
+                   (anzahl == 1 ? QStringLiteral("Nicht gespeichert wurde das Zeugnis von:")
+                                : QStringLiteral("Nicht gespeichert wurden die Zeugnisse von:")) +
+                   kCR + namen;
+    return message;
+}
+
+Message PrintRun::passtNicht(const QString& namen, int anzahl) {
+    Message message = CompletePrint::refusal();
+    message.text += QString(kCR) + kCR +
+                    (anzahl == 1 ? QStringLiteral("Nicht gedruckt wurde das Zeugnis von:")
+                                 : QStringLiteral("Nicht gedruckt wurden die Zeugnisse von:")) +
+                    kCR + namen;
+    return message;
+}
+
+std::optional<PrintRunResult::Ausgang> PrintRun::checkFirst(const PrintRunSetup& setup) {
+    const SettingsRecord& settings = setup.settings;
+    if (settings.printOption(PrintOption::CompletePrint) &&
+        settings.printOption(PrintOption::ExtraText) && setup.zusatztext.trimmed().isEmpty()) {
+        if (m_callbacks.meldung)
+            m_callbacks.meldung(zusatztextFehlt());
+        return PrintRunResult::Ausgang::OhneZusatztext;
+    }
+    if (setup.klasse.Daten.NeuAngelegt && !settings.printOption(PrintOption::TestPrint)) {
+        if (!m_callbacks.warnung || !m_callbacks.warnung(probedruckWarnung()))
+            return PrintRunResult::Ausgang::NachProbedruckWarnung;
+    }
+    return std::nullopt;
+}
+
 PrintRunResult PrintRun::run(PrintRunSetup& setup) {
+    if (const std::optional<PrintRunResult::Ausgang> stop = checkFirst(setup)) {
+        PrintRunResult result;
+        result.ausgang = *stop;
+        return result;
+    }
+    return printChecked(setup);
+}
+
+PrintRunResult PrintRun::printChecked(PrintRunSetup& setup) {
     PrintRunResult result;
     State state;
     const SettingsRecord& settings = setup.settings;
@@ -115,19 +176,7 @@ PrintRunResult PrintRun::run(PrintRunSetup& setup) {
     m_cancelled = false;
 
     const QString zusatztext = setup.zusatztext.trimmed();
-    if (state.complete && settings.printOption(PrintOption::ExtraText) && zusatztext.isEmpty()) {
-        if (m_callbacks.meldung)
-            m_callbacks.meldung(zusatztextFehlt());
-        result.ausgang = PrintRunResult::Ausgang::OhneZusatztext;
-        return result;
-    }
     TKlasse& klasse = setup.klasse;
-    if (klasse.Daten.NeuAngelegt && !settings.printOption(PrintOption::TestPrint)) {
-        if (!m_callbacks.warnung || !m_callbacks.warnung(probedruckWarnung())) {
-            result.ausgang = PrintRunResult::Ausgang::NachProbedruckWarnung;
-            return result;
-        }
-    }
     klasse.Daten.NeuAngelegt = 0;
 
     const TFormularLayout layout = setup.layout.withDerivedPlacements();
@@ -152,8 +201,17 @@ PrintRunResult PrintRun::run(PrintRunSetup& setup) {
             rows << row;
     }
 
+    const auto meldung = [this](const Message& message) {
+        if (m_callbacks.meldung)
+            m_callbacks.meldung(message);
+    };
+    const auto name = [&](int slot) {
+        return anzeigeName(klasse.Kinder.at(size_t(slot)), setup.namensFolge);
+    };
+
     bool all = false;
-    for (const int row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int row = rows.at(i);
         if (cancelled())
             break;
         if (row < 0 || row >= setup.klassenliste.size())
@@ -186,9 +244,9 @@ PrintRunResult PrintRun::run(PrintRunSetup& setup) {
                  2000);
             const CompletePrint::Budget budget = completePrint->budget(slot);
             if (!budget.fits()) {
+                // Named together at the end, so a long run is not held up by
+                // one message per report.
                 pace(QStringLiteral("Druck wurde abgebrochen..."), 1000);
-                if (m_callbacks.meldung)
-                    m_callbacks.meldung(CompletePrint::refusal());
                 result.verweigert << slot;
             } else if (startPage(state)) {
                 completePrint->draw(slot, budget, m_progress);
@@ -204,23 +262,48 @@ PrintRunResult PrintRun::run(PrintRunSetup& setup) {
             formPrint->draw(slot);
             printed = finishPage(state);
         }
-        if (state.failed)
+        if (state.failed) {
+            if (m_ziel == DruckZiel::PdfDatei) {
+                // A file that cannot take the next page is not written at all.
+                m_canvas.abortJob();
+                state.jobOpen = false;
+                state.inFile << slot;
+                meldung(dateifehler(m_canvas.failure(),
+                                    namensListe(klasse, state.inFile, setup.namensFolge),
+                                    int(state.inFile.size())));
+            } else {
+                meldung(druckerfehler(m_canvas.failure(), name(slot), i + 1 < rows.size()));
+            }
             break;
+        }
         if (printed) {
-            ++kind.DruckAnzahl;
-            result.gedruckt << slot;
+            if (m_ziel == DruckZiel::PdfDatei) {
+                state.inFile << slot;
+            } else {
+                ++kind.DruckAnzahl;
+                result.gedruckt << slot;
+            }
         }
         pace(QStringLiteral("Warte auf o.k. vom Drucker..."), 7000);
     }
 
     if (state.jobOpen) {
-        if (!m_canvas.endJob()) {
+        state.jobOpen = false;
+        if (m_canvas.endJob()) {
+            for (const int slot : state.inFile) {
+                ++klasse.Kinder[size_t(slot)].DruckAnzahl;
+                result.gedruckt << slot;
+            }
+        } else {
             state.failed = true;
-            result.gedruckt.clear();
-            if (m_callbacks.meldung)
-                m_callbacks.meldung(m_canvas.failure());
+            meldung(dateifehler(m_canvas.failure(),
+                                namensListe(klasse, state.inFile, setup.namensFolge),
+                                int(state.inFile.size())));
         }
     }
+    if (!result.verweigert.isEmpty())
+        meldung(passtNicht(namensListe(klasse, result.verweigert, setup.namensFolge),
+                           int(result.verweigert.size())));
     status(QString());
     if (m_progress)
         m_progress->progress(0);

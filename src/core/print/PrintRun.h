@@ -23,9 +23,13 @@
 // between reports: the report being printed is finished, no further one
 // starts.
 //
-// A complete-print report whose text does not fit is not printed (the
-// refusal of CompletePrint is shown) and the run goes on. A job the printer
-// refuses ends the run with the canvas's message; it is never counted.
+// A complete-print report whose text does not fit is not printed and the
+// run goes on; after the run one message (the refusal of CompletePrint)
+// names every pupil left out. Every step that can fail is checked (starting
+// the job, each new page, ending the job): a report the printer did not take
+// ends the run with a message naming the pupil and the printer's reason; a
+// PDF file that could not be written names the reports it held. Only the
+// reports that reached the printer or a written file are counted.
 
 #include "core/common/Message.h"
 #include "core/common/Waiter.h"
@@ -38,6 +42,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class PrintProgress;
 class TTrennliste;
@@ -80,7 +85,7 @@ struct PrintRunResult {
         Druckerfehler,         // the printer (or file) refused a job
     };
     Ausgang ausgang = Ausgang::Fertig;
-    QList<int> gedruckt;   // slots printed, in order
+    QList<int> gedruckt;   // slots printed (on the printer or in the written file), in order
     QList<int> verweigert; // slots whose report did not fit
 };
 
@@ -89,7 +94,14 @@ public:
     PrintRun(Canvas& canvas, DruckZiel ziel, Waiter& waiter, PrintProgress* progress,
              PrintRunCallbacks callbacks);
 
+    // The whole run: checkFirst(), then printChecked().
     PrintRunResult run(PrintRunSetup& setup);
+    // The checks before anything is locked or printed: the missing extra
+    // text (shown through `meldung`) and the test-print warning. Returns how
+    // the run ends when one of them stops it.
+    std::optional<PrintRunResult::Ausgang> checkFirst(const PrintRunSetup& setup);
+    // The run after the checks: clears NeuAngelegt and prints.
+    PrintRunResult printChecked(PrintRunSetup& setup);
 
     // The job titles of the two modes.
     static QString jobTitle(bool completePrint);
@@ -97,6 +109,13 @@ public:
     static Message probedruckWarnung();
     static QString freigabeFrage(const QString& vorname, const QString& nachname);
     static QString naechstesZeugnisFrage();
+    // A report the printer did not take: the pupil's name, the printer's
+    // reason and, when more reports were to follow, that the run stopped.
+    static Message druckerfehler(const Message& failure, const QString& name, bool weitere);
+    // A PDF file that was not written: the reason and the reports it held.
+    static Message dateifehler(const Message& failure, const QString& namen, int anzahl);
+    // The reports whose text did not fit, named in one message after the run.
+    static Message passtNicht(const QString& namen, int anzahl);
 
 private:
     struct State;
@@ -105,6 +124,8 @@ private:
     void status(const QString& text);
     bool startPage(State& state);
     bool finishPage(State& state);
+    static QString namensListe(const TKlasse& klasse, const QList<int>& schueler,
+                               NamensFolge folge);
 
     Canvas& m_canvas;
     DruckZiel m_ziel;

@@ -18,11 +18,8 @@ QRect RecordingCanvas::printableArea(Orientation orientation) const {
 bool RecordingCanvas::beginJob(const QString& title, Orientation orientation) {
     if (m_active)
         abortJob();
-    if (m_failBegin) {
-        m_failure = *m_failBegin;
-        m_failBegin.reset();
+    if (failsNow(Step::Begin))
         return false;
-    }
     m_active = true;
     m_page = 1;
     m_orientation = orientation;
@@ -35,8 +32,30 @@ bool RecordingCanvas::beginJob(const QString& title, Orientation orientation) {
     return true;
 }
 
+void RecordingCanvas::failOn(Step step, const Message& message, int nth) {
+    m_planned.append({step, qMax(1, nth), message});
+}
+
+bool RecordingCanvas::failsNow(Step step) {
+    bool fails = false;
+    for (qsizetype i = 0; i < m_planned.size();) {
+        PlannedFailure& planned = m_planned[i];
+        if (planned.step == step && --planned.remaining == 0) {
+            if (!fails)
+                m_failure = planned.message;
+            fails = true;
+            m_planned.removeAt(i);
+            continue;
+        }
+        ++i;
+    }
+    return fails;
+}
+
 bool RecordingCanvas::newPage() {
     if (!m_active)
+        return false;
+    if (failsNow(Step::NewPage))
         return false;
     ++m_page;
     CanvasCall call;
@@ -48,6 +67,11 @@ bool RecordingCanvas::newPage() {
 bool RecordingCanvas::endJob() {
     if (!m_active)
         return false;
+    if (failsNow(Step::End)) {
+        m_active = false;
+        m_page = 0;
+        return false;
+    }
     CanvasCall call;
     call.kind = CanvasCall::Kind::EndJob;
     record(call);

@@ -70,8 +70,14 @@ public:
 
     // The printable area of a portrait sheet (landscape turns it).
     void setPrintableArea(const QRect& portraitArea) { m_printable = portraitArea; }
+    // A device that fails on demand: the `nth` call from now (1 = the next
+    // one) of beginJob(), newPage() or endJob() fails with `message` and is
+    // not recorded. A failed beginJob() starts no job; a failed newPage()
+    // leaves the job open; a failed endJob() ends the job without output.
+    enum class Step { Begin, NewPage, End };
+    void failOn(Step step, const Message& message, int nth = 1);
     // Makes the next beginJob() fail with `message` (a printer that refuses).
-    void failNextBegin(const Message& message) { m_failBegin = message; }
+    void failNextBegin(const Message& message) { failOn(Step::Begin, message); }
 
     const QList<CanvasCall>& calls() const { return m_calls; }
     void clear() { m_calls.clear(); }
@@ -96,5 +102,13 @@ private:
     bool m_active = false;
     int m_page = 0;
     Message m_failure;
-    std::optional<Message> m_failBegin;
+    // Whether this call of `step` is the one to fail; sets failure() if so.
+    bool failsNow(Step step);
+
+    struct PlannedFailure {
+        Step step;
+        int remaining;
+        Message message;
+    };
+    QList<PlannedFailure> m_planned;
 };

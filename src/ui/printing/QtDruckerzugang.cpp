@@ -2,9 +2,11 @@
 
 #include "render/PdfCanvas.h"
 
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPushButton>
 
 QtDruckerzugang::QtDruckerzugang()
     : m_printer(QPrinter::HighResolution)
@@ -30,16 +32,25 @@ bool QtDruckerzugang::einrichten(QWidget* parent) {
     const QString name = m_printer.printerName();
     const QPageLayout layout = m_printer.pageLayout();
     QPrintDialog dialog(&m_printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    alsEinrichtung(dialog);
     if (dialog.exec() == QDialog::Accepted)
         return true;
     m_printer.setPrinterName(name);
     m_printer.setPageLayout(layout);
     return false;
+}
+
+void QtDruckerzugang::alsEinrichtung(QPrintDialog& dialog) {
+    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Qt's dialog confirms with "Drucken"; the set-up only chooses.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
 }
 
 void QtDruckerzugang::merken() {

@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+class QPrintDialog;
+
 class QtDruckerzugang : public Druckerzugang {
 public:
     QtDruckerzugang();
@@ -22,6 +24,11 @@ public:
     void zuruecksetzen() override;
     bool druckdialog(QWidget* parent) override;
     std::unique_ptr<Canvas> pdf(const QString& path) override;
+
+    // Makes a print dialog the printer set-up: titled "Drucker einrichten",
+    // choosing printer and paper only, its confirm button "OK" (it prints
+    // nothing).
+    static void alsEinrichtung(QPrintDialog& dialog);
 
 private:
     QPrinter m_printer;

@@ -12,6 +12,7 @@
 #include "core/layout/Korrektur.h"
 #include "core/layout/KpfFile.h"
 #include "core/layout/Laengeneingabe.h"
+#include "core/print/Canvas.h"
 #include "core/print/DruckfensterMeldungen.h"
 #include "core/print/Kontrolldruck.h"
 #include "core/print/Messliniendruck.h"
@@ -335,10 +336,26 @@ void TFormularPrinter::storePlacement() {
     if (CB_Beruecksichtigen->isEnabled())
         pos.Benutzen = CB_Beruecksichtigen->isChecked();
     pos.WieLinkerRand = CB_WieLinkerRand->isChecked();
-    if (!pos.WieLinkerRand)
-        pos.X = Laengeneingabe::cmZuZehntelmm(EditLinks->text());
-    if (!b.yAuto)
-        pos.Y = Laengeneingabe::cmZuZehntelmm(EditOben->text());
+    // Entries drop every character but the digits and one separator; a
+    // value beyond the A4 sheet is refused with a warning, the stored one stays.
+    const qint32 x =
+        pos.WieLinkerRand ? pos.X : Laengeneingabe::cmEingabe(EditLinks->text(), pos.X);
+    const qint32 y = b.yAuto ? pos.Y : Laengeneingabe::cmEingabe(EditOben->text(), pos.Y);
+    if (const std::optional<Message> warnung = DruckfensterMeldungen::ausserhalbDesBlatts(
+            FeldVerzeichnis::text(m_verzeichnis, code), x, y)) {
+        m_env.prompter->show(*warnung);
+        if (x <= Canvas::kA4Portrait.width())
+            pos.X = x;
+        if (y <= Canvas::kA4Portrait.height())
+            pos.Y = y;
+        if (!pos.WieLinkerRand)
+            EditLinks->setText(Laengeneingabe::zehntelmmZuCm(pos.X));
+        if (!b.yAuto)
+            EditOben->setText(Laengeneingabe::zehntelmmZuCm(pos.Y));
+    } else {
+        pos.X = x;
+        pos.Y = y;
+    }
     if (b.ausrichtungen != FeldBedienung::Ausrichtungen::Keine) {
         if (RB_Zentriert->isChecked())
             pos.setAusrichtung(TFeldPos::Ausrichtung::Zentriert);

@@ -212,20 +212,26 @@ void TFormularPrinter::runInto(bool pdf, const QString& path) {
                         .klassenliste = klassenliste,
                         .markiert = markedRows()};
 
+    PrintRun run(canvas, pdf ? DruckZiel::PdfDatei : DruckZiel::Drucker, *m_env.waiter, this,
+                 callbacks);
+    // The missing extra text and the test-print warning are asked while the
+    // window is still as the teacher left it; only then is it locked.
+    if (const std::optional<PrintRunResult::Ausgang> stop = run.checkFirst(setup)) {
+        if (*stop == PrintRunResult::Ausgang::OhneZusatztext)
+            PageControl1->setCurrentIndex(Zusatztext);
+        return;
+    }
     m_abbrechen = false;
     lockForRun(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintRun run(canvas, pdf ? DruckZiel::PdfDatei : DruckZiel::Drucker, *m_env.waiter, this,
-                 callbacks);
-    const PrintRunResult result = run.run(setup);
+    // Every failure and every report left out was shown through the callbacks.
+    run.printChecked(setup);
     QApplication::restoreOverrideCursor();
     m_abbrechen = false;
     lockForRun(false);
     StatusZeile->clear();
     ProgressBar1->setValue(0);
     rebuildClassList();
-    if (result.ausgang == PrintRunResult::Ausgang::OhneZusatztext)
-        PageControl1->setCurrentIndex(Zusatztext);
 }
 
 // ---------------------------------------------------------------- exposé, printer

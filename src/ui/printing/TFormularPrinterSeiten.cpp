@@ -207,16 +207,25 @@ QWidget* TFormularPrinter::buildLinesTab() {
         const QString n = QString::number(z + 1);
         Linienzeile& row = LinienZeile[size_t(z)];
         row.gruppe = named(new QGroupBox(vorgabe.title, page), QStringLiteral("GB_Linie") + n);
-        auto* grid = new QGridLayout(row.gruppe);
-        int column = 0;
+        // The measures on one line, thickness and colour on the next, so the
+        // widest group (the courses, with its long gap caption) fits a small
+        // window without a horizontal scroll bar.
+        auto* zeilen = new QVBoxLayout(row.gruppe);
+        auto* werte = new QHBoxLayout;
+        auto* stift = new QHBoxLayout;
+        QHBoxLayout* zeile = werte;
         const auto add = [&](const QString& label, QWidget* w) {
-            grid->addWidget(new QLabel(label, row.gruppe), 0, column++);
-            grid->addWidget(w, 0, column++);
+            zeile->addWidget(new QLabel(label, row.gruppe));
+            zeile->addWidget(w);
         };
         if (vorgabe.laenge) {
             row.laenge = named(new QLineEdit(row.gruppe), QStringLiteral("EditLaenge") + n);
             row.laenge->setMaxLength(6);
-            row.laenge->setMaximumWidth(60);
+            // Room for the longest entry the box takes, whatever the font.
+            const QMargins rand = row.laenge->textMargins() + row.laenge->contentsMargins();
+            row.laenge->setFixedWidth(
+                row.laenge->fontMetrics().horizontalAdvance(QStringLiteral("999,99")) +
+                rand.left() + rand.right() + 16);
             add(QStringLiteral("Länge in cm"), row.laenge);
         }
         if (vorgabe.anhebung) {
@@ -229,6 +238,7 @@ QWidget* TFormularPrinter::buildLinesTab() {
             row.abstand->setRange(0, 100);
             add(vorgabe.abstandText, row.abstand);
         }
+        zeile = stift;
         row.dicke = named(new QSpinBox(row.gruppe), QStringLiteral("SpinDicke") + n);
         row.dicke->setRange(1, vorgabe.maxDicke);
         row.dicke->setToolTip(QStringLiteral("Dicke der Linie in Pixel 1=dünn, 5=fett..."));
@@ -242,10 +252,16 @@ QWidget* TFormularPrinter::buildLinesTab() {
         row.farbfeld->setFrameShape(QFrame::Box);
         row.wieText = named(new QCheckBox(QStringLiteral("wie Textfarbe"), row.gruppe),
                             QStringLiteral("CB_WieText") + n);
-        grid->addWidget(row.farbe, 0, column++);
-        grid->addWidget(row.farbfeld, 0, column++);
-        grid->addWidget(row.wieText, 0, column++);
-        grid->setColumnStretch(column, 1);
+        stift->addWidget(row.farbe);
+        stift->addWidget(row.farbfeld);
+        stift->addWidget(row.wieText);
+        stift->addStretch();
+        werte->addStretch();
+        if (werte->count() > 1)
+            zeilen->addLayout(werte);
+        else
+            delete werte;
+        zeilen->addLayout(stift);
         layout->addWidget(row.gruppe);
         connect(row.farbe, &QPushButton::clicked, this, [this, z] {
             const std::optional<QColor> colour = m_env.prompter->colour(

@@ -37,9 +37,9 @@ public:
         QString title;
         QString filter;
         QString startDirectory;
-        QString proposedName;   // file name shown in the name field (save dialogs)
-        QString defaultSuffix;  // appended when the chosen name has no suffix ("zkd")
-        bool mustExist = true;  // open dialogs: only existing files
+        QString proposedName;     // file name shown in the name field (save dialogs)
+        QString defaultSuffix;    // appended when the chosen name has no suffix ("zkd")
+        bool mustExist = true;    // open dialogs: only existing files
         bool askOverwrite = true; // save dialogs: ask before replacing a file
         bool operator==(const FileRequest&) const = default;
     };
@@ -58,7 +58,10 @@ public:
     // when the dialog was cancelled.
     virtual std::optional<QString> password(const QString& line) = 0;
 
-    // Font and colour dialogs; nothing when cancelled.
+    // Font and colour dialogs; nothing when cancelled. The font dialog offers
+    // only what a stored font can keep (scalable faces; Standard, Kursiv,
+    // Fett, Fett Kursiv; whole points); the colour dialog the sixteen named
+    // solid colours only (Expose::benannteFarben).
     virtual std::optional<QFont> font(const QFont& initial, const QString& title) = 0;
     virtual std::optional<QColor> colour(const QColor& initial, const QString& title) = 0;
 

@@ -1,13 +1,13 @@
 #include "ui/shell/QtPrompter.h"
 
+#include "ui/shell/FarbWahlDlg.h"
 #include "ui/shell/MessageDialog.h"
+#include "ui/shell/SchriftDlg.h"
 #include "ui/shell/TPassInDlg.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 
 QWidget* QtPrompter::parentWidget() const {
     if (m_parent)
@@ -97,16 +97,17 @@ std::optional<QString> QtPrompter::password(const QString& line) {
 }
 
 std::optional<QFont> QtPrompter::font(const QFont& initial, const QString& title) {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, parentWidget(), title);
-    if (!ok)
+    // Only what a stored font can keep: scalable faces, four styles, whole points.
+    SchriftDlg dialog(initial, title, parentWidget());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog.schrift();
 }
 
 std::optional<QColor> QtPrompter::colour(const QColor& initial, const QString& title) {
-    const QColor chosen = QColorDialog::getColor(initial, parentWidget(), title);
-    if (!chosen.isValid())
+    // Only the solid colours the exposé can name; no free colour picker.
+    FarbWahlDlg dialog(initial, title, parentWidget());
+    if (dialog.exec() != QDialog::Accepted || !dialog.farbe().isValid())
         return std::nullopt;
-    return chosen;
+    return dialog.farbe();
 }

@@ -400,3 +400,32 @@ TEST(CompletePrint, PrintableAreaShiftsTheWholePage) {
     EXPECT_EQ(place.y, 51 + 2860 - 470 + 5);
     EXPECT_EQ(place.x + canvas.textWidth(place.text, place.font) / 2, 42 + 1015);
 }
+
+// A course name left in a slot the pupil does not take (Gewaehlt 0) is not
+// printed, nor its grade; the courses taken are.
+TEST(CompletePrint, OnlyCoursesThePupilTakesArePrinted) {
+    TKlasse klasse = PrintFixture::klasse();
+    klasse.Daten.KurseUnterstuetzen = 1;
+    klasse.Daten.TitelWahlpflicht = QStringLiteral("Wahlpflichtkurse");
+    klasse.Daten.TitelWahlfrei = QStringLiteral("Wahlfreie Kurse");
+    TKindMem& anna = klasse.Kinder[1];
+    anna.Wahlpflicht[0] = {1, QStringLiteral("Französisch"), QStringLiteral("2")};
+    anna.Wahlpflicht[1] = {0, QStringLiteral("Latein"), QStringLiteral("5")};
+    anna.Wahlfrei[0] = {0, QStringLiteral("Theater"), QStringLiteral("6")};
+    RecordingCanvas canvas;
+    print(canvas, klasse, PrintFixture::settings(), 1);
+    EXPECT_TRUE(hasTextContaining(canvas, QStringLiteral("Französisch ..")));
+    EXPECT_FALSE(hasTextContaining(canvas, QStringLiteral("Latein")));
+    EXPECT_FALSE(hasTextContaining(canvas, QStringLiteral("Theater")));
+    EXPECT_FALSE(hasTextContaining(canvas, QStringLiteral("Wahlfreie Kurse")));
+    EXPECT_TRUE(canvas.findText(QStringLiteral("gut")).has_value());
+    EXPECT_FALSE(canvas.findText(QStringLiteral("mangelhaft")).has_value());
+    EXPECT_FALSE(canvas.findText(QStringLiteral("ungenügend")).has_value());
+
+    // Without any course taken, the elective block is left out altogether.
+    anna.Wahlpflicht[0].Gewaehlt = 0;
+    RecordingCanvas none;
+    print(none, klasse, PrintFixture::settings(), 1);
+    EXPECT_FALSE(hasTextContaining(none, QStringLiteral("Wahlpflichtkurse")));
+    EXPECT_FALSE(hasTextContaining(none, QStringLiteral("Französisch")));
+}

@@ -282,3 +282,56 @@ TEST(FormPrint, ElectivesWithVoidedCourse) {
     EXPECT_EQ(lines.at(1).x, 1000);
     EXPECT_EQ(lines.at(1).x2, 1050);
 }
+
+// A course name left in a slot the pupil does not take (Gewaehlt 0) prints
+// neither the name nor the grade at its placements.
+TEST(FormPrint, OnlyCoursesThePupilTakesArePrinted) {
+    TKlasse klasse = PrintFixture::klasse();
+    klasse.Daten.KurseUnterstuetzen = 1;
+    klasse.Kinder[1].Wahlpflicht[0] = {1, QStringLiteral("Französisch"), QStringLiteral("2")};
+    klasse.Kinder[1].Wahlpflicht[1] = {0, QStringLiteral("Latein"), QStringLiteral("5")};
+    klasse.Kinder[1].Wahlfrei[0] = {0, QStringLiteral("/Linie/"), QStringLiteral("6")};
+    const SettingsRecord settings = PrintFixture::settings();
+    TFormularLayout layout = emptyLayout(settings);
+    layout.setFeld(FeldCode::wahlpflichtKurs(1), at(300, 2300));
+    layout.setFeld(FeldCode::wahlpflichtZensur(1), at(1000, 2300));
+    layout.setFeld(FeldCode::wahlpflichtKurs(2), at(300, 2400));
+    layout.setFeld(FeldCode::wahlpflichtZensur(2), at(1000, 2400));
+    layout.setFeld(FeldCode::wahlfreiKurs(1), at(300, 2500));
+    layout.setFeld(FeldCode::wahlfreiZensur(1), at(1000, 2500));
+    RecordingCanvas canvas;
+    print(canvas, klasse, settings, layout);
+    EXPECT_EQ(canvas.textStrings(),
+              (QStringList{QStringLiteral("Französisch"), QStringLiteral("gut")}));
+    EXPECT_TRUE(canvas.lines().isEmpty());
+}
+
+// The printed name carries no parentheses, whether they stand in the first
+// or the last name, in the short and the long form.
+TEST(FormPrint, NameIsPrintedWithoutParentheses) {
+    struct Case {
+        QString vorname, nachname;
+        bool kurzform;
+        QString printed;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("Jonas"), QStringLiteral("Berg (Meier)"), true,
+         QStringLiteral("Jonas Berg Meier")},
+        {QStringLiteral("Jonas"), QStringLiteral("Berg (Meier)"), false,
+         QStringLiteral("Berg Meier, Jonas")},
+        {QStringLiteral("Anna (Änni)"), QStringLiteral("(von) Berg"), true,
+         QStringLiteral("Anna von Berg")},
+        {QStringLiteral("Lea"), QStringLiteral("Berg)("), false, QStringLiteral("Berg, Lea")},
+    };
+    for (const Case& c : cases) {
+        TKlasse klasse = PrintFixture::klasse();
+        klasse.Kinder[1].Vorname = c.vorname;
+        klasse.Kinder[1].Nachname = c.nachname;
+        const SettingsRecord settings = PrintFixture::settings();
+        TFormularLayout layout = emptyLayout(settings);
+        layout.setFeld(FeldCode::Name, at(300, 600, A::Links, c.kurzform));
+        RecordingCanvas canvas;
+        print(canvas, klasse, settings, layout);
+        EXPECT_EQ(canvas.textStrings(), QStringList{c.printed}) << c.nachname.toStdString();
+    }
+}

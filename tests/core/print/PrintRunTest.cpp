@@ -221,23 +221,111 @@ TEST(PrintRun, AReportThatDoesNotFitIsSkippedAndTheRunGoesOn) {
     EXPECT_EQ(result.verweigert, QList<int>{1});
     EXPECT_EQ(result.gedruckt, QList<int>{2});
     ASSERT_EQ(run.messages.size(), 1);
-    EXPECT_EQ(run.messages.first(), CompletePrint::refusal());
+    EXPECT_EQ(run.messages.first().kind, Message::Kind::Error);
+    EXPECT_EQ(run.messages.first().text, CompletePrint::refusal().text + kCR + kCR +
+                                             QStringLiteral("Nicht gedruckt wurde das Zeugnis "
+                                                            "von:") +
+                                             kCR + QStringLiteral("Anna Berg"));
     EXPECT_EQ(run.klasse.Kinder[1].DruckAnzahl, 0);
     EXPECT_EQ(run.canvas.pageCount(), 1);
     EXPECT_TRUE(run.progress.statuses.contains(QStringLiteral("Druck wurde abgebrochen...")));
 }
 
-TEST(PrintRun, APrinterThatRefusesTheJobEndsTheRun) {
-    Harness run;
-    run.canvas.failNextBegin(Message::error(QStringLiteral("Der Drucker ist nicht bereit.")));
-    run.settings.setPrintOption(PrintOption::MarkedOnly, false);
-    const PrintRunResult result = run.go(DruckZiel::Drucker);
-    EXPECT_EQ(result.ausgang, Ausgang::Druckerfehler);
-    EXPECT_TRUE(result.gedruckt.isEmpty());
-    ASSERT_EQ(run.messages.size(), 1);
-    EXPECT_EQ(run.messages.first().text, QStringLiteral("Der Drucker ist nicht bereit."));
-    EXPECT_EQ(run.klasse.Kinder[1].DruckAnzahl, 0);
-    EXPECT_EQ(run.canvas.callsOf(Kind::BeginJob).size(), 0);
+// Many reports that do not fit: the others are printed, and one message at
+// the end names every pupil left out, in class-list order.
+TEST(PrintRun, ReportsThatDoNotFitAreNamedInOneMessageAtTheEnd) {
+    for (const DruckZiel ziel : {DruckZiel::PdfDatei, DruckZiel::Drucker}) {
+        Harness run;
+        run.klasse.Daten.SchuelerAnzahl = 5;
+        const QStringList vornamen{QStringLiteral("Cem"), QStringLiteral("Dana"),
+                                   QStringLiteral("Emil")};
+        for (int i = 0; i < 3; ++i) {
+            TKindMem& kind = run.klasse.Kinder[size_t(3 + i)];
+            kind = run.klasse.Kinder[2];
+            kind.Vorname = vornamen.at(i);
+        }
+        run.klasse.Kinder[1].Abschnitte[0].Text = PrintFixture::words(150); // Anna Berg
+        run.klasse.Kinder[4].Abschnitte[1].Text = PrintFixture::words(150); // Dana Albrecht
+        run.settings.setPrintOption(PrintOption::MarkedOnly, false);
+        const PrintRunResult result = run.go(ziel);
+        // List (first name first): Anna, Cem, Dana, Emil, Jonas.
+        EXPECT_EQ(result.ausgang, Ausgang::Fertig);
+        EXPECT_EQ(result.verweigert, (QList<int>{1, 4}));
+        EXPECT_EQ(result.gedruckt, (QList<int>{3, 5, 2}));
+        ASSERT_EQ(run.messages.size(), 1);
+        EXPECT_TRUE(run.messages.first().text.endsWith(
+            QStringLiteral("Nicht gedruckt wurden die Zeugnisse von:") + kCR +
+            QStringLiteral("Anna Berg") + kCR + QStringLiteral("Dana Albrecht")))
+            << run.messages.first().text.toStdString();
+        EXPECT_EQ(run.canvas.pageCount(), 3);
+        EXPECT_EQ(run.klasse.Kinder[4].DruckAnzahl, 0);
+        EXPECT_EQ(run.klasse.Kinder[5].DruckAnzahl, 1);
+    }
+}
+
+// A printer that refuses a step of a job (starting it, a page, ending it):
+// the teacher is told which report was not printed and why, the run stops,
+// and only the reports that went through are counted.
+TEST(PrintRun, APrinterThatRefusesAJobNamesTheReportAndCountsOnlyPrintedOnes) {
+    using Step = RecordingCanvas::Step;
+    const Message refused = Message::error(QStringLiteral("Der Drucker nimmt keine Aufträge an."));
+    struct Case {
+        Step step;
+        int nth;
+        QList<int> gedruckt;
+        QString name; // the report not printed
+        bool weitere; // reports were still to follow
+    };
+    const QList<Case> cases{
+        {Step::Begin, 1, {}, QStringLiteral("Anna Berg"), true},
+        {Step::Begin, 2, {1}, QStringLiteral("Jonas Albrecht"), false},
+        {Step::End, 1, {}, QStringLiteral("Anna Berg"), true},
+        {Step::End, 2, {1}, QStringLiteral("Jonas Albrecht"), false},
+    };
+    for (const Case& c : cases) {
+        for (const bool complete : {true, false}) {
+            Harness run;
+            run.settings.setPrintOption(PrintOption::CompletePrint, complete);
+            run.canvas.failOn(c.step, refused, c.nth);
+            const PrintRunResult result = run.go(DruckZiel::Drucker, {0, 1});
+            EXPECT_EQ(result.ausgang, Ausgang::Druckerfehler);
+            EXPECT_EQ(result.gedruckt, c.gedruckt);
+            ASSERT_EQ(run.messages.size(), 1);
+            EXPECT_EQ(run.messages.first(), PrintRun::druckerfehler(refused, c.name, c.weitere));
+            EXPECT_TRUE(
+                run.messages.first().text.startsWith(QStringLiteral("Das Zeugnis von ") + c.name +
+                                                     QStringLiteral(" wurde nicht gedruckt.")));
+            EXPECT_TRUE(run.messages.first().text.contains(refused.text));
+            EXPECT_EQ(run.klasse.Kinder[1].DruckAnzahl, c.gedruckt.contains(1) ? 1 : 0);
+            EXPECT_EQ(run.klasse.Kinder[2].DruckAnzahl, 0);
+        }
+    }
+}
+
+// Into a PDF file: a page or the file itself that fails loses the whole
+// file; the message names every report it held and none is counted.
+TEST(PrintRun, APdfFileThatIsNotWrittenNamesItsReportsAndCountsNone) {
+    using Step = RecordingCanvas::Step;
+    const Message refused = Message::error(QStringLiteral("Die Datei ist voll."));
+    for (const Step step : {Step::Begin, Step::NewPage, Step::End}) {
+        Harness run;
+        run.settings.setPrintOption(PrintOption::MarkedOnly, false);
+        run.canvas.failOn(step, refused);
+        const PrintRunResult result = run.go(DruckZiel::PdfDatei);
+        EXPECT_EQ(result.ausgang, Ausgang::Druckerfehler);
+        EXPECT_TRUE(result.gedruckt.isEmpty());
+        EXPECT_EQ(run.klasse.Kinder[1].DruckAnzahl, 0);
+        EXPECT_EQ(run.klasse.Kinder[2].DruckAnzahl, 0);
+        ASSERT_EQ(run.messages.size(), 1);
+        const QString names = step == Step::Begin
+                                  ? QStringLiteral("Nicht gespeichert wurde das Zeugnis von:") +
+                                        kCR + QStringLiteral("Anna Berg")
+                                  : QStringLiteral("Nicht gespeichert wurden die Zeugnisse von:") +
+                                        kCR + QStringLiteral("Anna Berg") + kCR +
+                                        QStringLiteral("Jonas Albrecht");
+        EXPECT_EQ(run.messages.first().text, refused.text + kCR + kCR + names);
+        EXPECT_FALSE(run.canvas.isActive());
+    }
 }
 
 TEST(PrintRun, ClassListEntriesFindTheirPupils) {

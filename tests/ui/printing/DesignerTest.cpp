@@ -107,6 +107,69 @@ TEST_F(DesignerTest, EntriesWithPointOrCommaStoreTheSameLength) {
     m_prompter.clearScript();
 }
 
+// Every character but the digits and one separator is dropped, the minus
+// sign too; a stored value shown and not touched stays as it was.
+TEST_F(DesignerTest, CentimetreEntriesDropEveryOtherCharacter) {
+    TFormularPrinter& w = open(klasse(), formSettings());
+    const struct {
+        QString entry;
+        qint32 tenths;
+    } cases[] = {{"-3,5", 350}, {"- 2.25 cm", 225}, {"1,2.3", 123}, {"abc", 0}};
+    for (const auto& c : cases) {
+        select(FeldCode::Klasse);
+        typeInto(w.EditLinks, c.entry);
+        typeInto(w.EditOben, c.entry);
+        select(FeldCode::Geburtsdatum);
+        EXPECT_EQ(w.layout().feld(FeldCode::Klasse).X, c.tenths) << c.entry.toStdString();
+        EXPECT_EQ(w.layout().feld(FeldCode::Klasse).Y, c.tenths) << c.entry.toStdString();
+    }
+    EXPECT_TRUE(m_prompter.messageTexts().isEmpty());
+}
+
+// A position beyond the A4 sheet is refused with a warning naming the field;
+// the value stored before stays, and so does a good value beside it.
+TEST_F(DesignerTest, PositionBeyondTheSheetIsWarnedAboutAndNotStored) {
+    TFormularPrinter& w = open(klasse(), formSettings());
+    select(FeldCode::Klasse);
+    typeInto(w.EditLinks, QStringLiteral("3"));
+    typeInto(w.EditOben, QStringLiteral("5"));
+    select(FeldCode::Geburtsdatum);
+    ASSERT_EQ(w.layout().feld(FeldCode::Klasse).X, 300);
+
+    const struct {
+        QString x, y;
+        qint32 storedX, storedY;
+        QString says;
+    } cases[] = {
+        {"21,5", "6", 300, 600, "linker Rand 21,50 cm"},
+        {"4", "29,71", 400, 600, "oberer Rand 29,71 cm"},
+        {"250", "300", 400, 600, "cm hoch"},
+    };
+    for (const auto& c : cases) {
+        select(FeldCode::Klasse);
+        typeInto(w.EditLinks, c.x);
+        typeInto(w.EditOben, c.y);
+        m_prompter.answer(A::Ok, c.says);
+        select(FeldCode::Geburtsdatum);
+        EXPECT_EQ(m_prompter.remainingSteps(), 0) << c.x.toStdString();
+        EXPECT_EQ(w.layout().feld(FeldCode::Klasse).X, c.storedX) << c.x.toStdString();
+        EXPECT_EQ(w.layout().feld(FeldCode::Klasse).Y, c.storedY) << c.y.toStdString();
+        const QString shown = m_prompter.messageTexts().last();
+        EXPECT_EQ(m_prompter.shown().last().kind, Message::Kind::Warning);
+        EXPECT_TRUE(shown.contains(QStringLiteral("\"Klasse\""))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("nicht übernommen")));
+    }
+    // The edges of the sheet themselves are on it.
+    select(FeldCode::Klasse);
+    typeInto(w.EditLinks, QStringLiteral("21"));
+    typeInto(w.EditOben, QStringLiteral("29,7"));
+    select(FeldCode::Geburtsdatum);
+    EXPECT_EQ(w.layout().feld(FeldCode::Klasse).X, 2100);
+    EXPECT_EQ(w.layout().feld(FeldCode::Klasse).Y, 2970);
+    EXPECT_EQ(m_prompter.messageTexts().size(), 3);
+    m_prompter.clearScript();
+}
+
 TEST_F(DesignerTest, NoBirthPlaceMeansNoEntryAndNothingPrinted) {
     TKlasse k = klasse();
     k.Daten.GeburtsortVerwenden = 0;

@@ -152,10 +152,21 @@ TEST_F(PrintRunWindowTest, EmptyExtraTextStopsAndShowsItsTab) {
     s.setPrintOption(PrintOption::ExtraText, true);
     TFormularPrinter& w = open(klasse(), s);
     ASSERT_TRUE(w.seiteSichtbar(TFormularPrinter::Zusatztext));
+    // The check comes before the window is locked for the run: behind the
+    // message the print tab is as the teacher left it.
+    bool lockedBehindMessage = true;
+    m_prompter.onShow = [&](const ScriptedPrompter::Shown&) {
+        lockedBehindMessage = w.B_Abbrechen->isVisible() || !w.B_Drucken->isVisible() ||
+                              !w.KlassenListe->isEnabled() || !w.B_Schliessen->isEnabled() ||
+                              !w.seiteSichtbar(TFormularPrinter::Zusatztext);
+    };
+    w.show();
     m_prompter.answer(A::Ok, QStringLiteral("Es steht aber kein Text zur Verfügung"));
     QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_FALSE(lockedBehindMessage);
     EXPECT_EQ(jobs(m_drucker.printer), 0);
     EXPECT_EQ(w.PageControl1->currentIndex(), int(TFormularPrinter::Zusatztext));
+    EXPECT_EQ(w.klasse().Daten.NeuAngelegt, klasse().Daten.NeuAngelegt);
 }
 
 TEST_F(PrintRunWindowTest, PdfFileGetsEveryReportWithoutPacing) {
@@ -172,6 +183,31 @@ TEST_F(PrintRunWindowTest, PdfFileGetsEveryReportWithoutPacing) {
     EXPECT_EQ(jobs(m_drucker.printer), 0);
     EXPECT_TRUE(m_waiter.waits.isEmpty());
     EXPECT_EQ(w.klasse().Kinder[3].DruckAnzahl, 1);
+}
+
+// "Als PDF speichern" of reports that do not fit: the others go into the
+// file, and one message at the end names the pupils left out.
+TEST_F(PrintRunWindowTest, ReportsThatDoNotFitAreNamedInOneMessageAfterThePdfRun) {
+    TKlasse k = klasse();
+    QStringList words;
+    for (int i = 0; i < 150; ++i)
+        words << QStringLiteral("abcdefghi");
+    k.Kinder[1].Abschnitte[0].Text = words.join(QLatin1Char(' ')); // Berg
+    k.Kinder[3].Abschnitte[1].Text = words.join(QLatin1Char(' ')); // Cordes
+    TFormularPrinter& w = open(k);
+    m_prompter.saveFileAnswer(path(QStringLiteral("Zeugnisse 3b.pdf")));
+    m_prompter.answer(A::Ok, QStringLiteral("Nicht gedruckt wurden die Zeugnisse von:"));
+    QTest::mouseClick(w.B_Pdf, Qt::LeftButton);
+    EXPECT_EQ(m_prompter.remainingSteps(), 0);
+    const QStringList texts = m_prompter.messageTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("Berg")));
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("Cordes")));
+    EXPECT_FALSE(texts.first().contains(QStringLiteral("Adler")));
+    EXPECT_EQ(m_drucker.pdfFile.pageCount(), 1);
+    EXPECT_EQ(w.klasse().Kinder[2].DruckAnzahl, 1);
+    EXPECT_EQ(w.klasse().Kinder[1].DruckAnzahl, 0);
+    EXPECT_EQ(w.klasse().Kinder[3].DruckAnzahl, 0);
 }
 
 TEST_F(PrintRunWindowTest, PdfFileIsWrittenForReal) {

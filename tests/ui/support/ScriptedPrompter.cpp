@@ -112,6 +112,8 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(Type type, const QS
 
 std::optional<ScriptedPrompter::Step> ScriptedPrompter::show(Shown shown) {
     m_shown.append(shown);
+    if (onShow)
+        onShow(shown);
     return take(shown.type, shown.text);
 }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class ScriptedPrompter : public Prompter {
@@ -48,6 +49,9 @@ public:
     int remainingSteps() const { return int(m_script.size()); }
     // Drops the steps not used (for tests that stop early on purpose).
     void clearScript() { m_script.clear(); }
+    // Called with everything shown, while it is shown (before it is
+    // answered), so a test can look at the window behind a message box.
+    std::function<void(const Shown&)> onShow;
 
     Answer ask(Message::Kind kind, const QString& text, Buttons buttons,
                const QString& helpTopic = {}) override;
