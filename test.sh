@@ -28,11 +28,13 @@ start=$SECONDS
 # No benchmarks and no fuzz targets (the fuzz targets have their own
 # sanitized build); the program itself is built because kp_app_tests runs it.
 kp_build build-asan -DKP_SANITIZE=ON -DKP_BENCH=OFF -DKP_FUZZ=OFF
-# Qt keeps plugins, fonts and caches allocated until the process ends; leak
-# reports of those would drown the findings, so leak detection is off. Any
-# other ASan or UBSan report ends the test program with an error. The
-# variables also reach the test discovery, which runs every test program
-# once with --gtest_list_tests, and the program started by kp_app_tests.
+# Leak detection is off: in the UI tests Qt's widget trees, text documents
+# and caches are still allocated when the test program ends, and their
+# thousands of "indirect leak" reports would drown the findings this pass
+# is for. Any other ASan or UBSan report ends the test program with an
+# error. The variables also reach the test discovery, which runs every test
+# program once with --gtest_list_tests when ctest starts, and the program
+# that kp_app_tests starts.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure --parallel "$(nproc)" "$@")
