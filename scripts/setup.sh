@@ -37,8 +37,12 @@ kp_install_packages() {
     "${runner[@]}" apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
+# kp_build [BUILD_DIR [CMAKE_OPTION...]]: configures BUILD_DIR on its first
+# build, or whenever options are given, and builds KP_BUILD_TARGETS (all
+# targets when unset).
 kp_build() {
     local build_dir=${1:-build}
+    local options=("${@:2}")
     # ccache keeps object files across build folders and checkouts; paths are
     # made relative to the checkout so two clones share their hits.
     local launcher=()
@@ -46,10 +50,10 @@ kp_build() {
         export CCACHE_BASEDIR="$PWD"
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
-    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    if [ ! -f "$build_dir/CMakeCache.txt" ] || [ ${#options[@]} -gt 0 ]; then
         cmake -S . -B "$build_dir" -G Ninja \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" >/dev/null
+            -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" "${options[@]}" >/dev/null
     fi
     cmake --build "$build_dir" --parallel "$(nproc)" -- ${KP_BUILD_TARGETS:-}
 }

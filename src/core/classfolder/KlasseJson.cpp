@@ -6,9 +6,23 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace KlasseJson {
 namespace {
+
+// The whole number a JSON number stands for, when qint64 holds it. Casting
+// 1e300 or NaN to an integer is undefined, so the range is checked on the
+// double first.
+std::optional<qint64> alsGanzzahl(double d) {
+    constexpr double kGrenze = 9223372036854775808.0; // 2^63, exact as a double
+    if (!(d >= -kGrenze && d < kGrenze))
+        return std::nullopt;
+    const qint64 n = qint64(d);
+    if (double(n) != d)
+        return std::nullopt;
+    return n;
+}
 
 // ------------------------------------------------------------- to JSON
 
@@ -169,8 +183,8 @@ void wertSchreiben(QByteArray& out, const QJsonValue& v, int tiefe) {
         out += v.toBool() ? "true" : "false";
     } else if (v.isDouble()) {
         const double d = v.toDouble();
-        out +=
-            d == double(qint64(d)) ? QByteArray::number(qint64(d)) : QByteArray::number(d, 'g', 17);
+        const std::optional<qint64> n = alsGanzzahl(d);
+        out += n ? QByteArray::number(*n) : QByteArray::number(d, 'g', 17);
     } else if (v.isNull() || v.isUndefined()) {
         out += "null";
     } else {
@@ -234,8 +248,9 @@ public:
     bool ganzzahl(const QJsonValue& v, const QString& ort, qint64 min, qint64 max, qint64& ziel) {
         if (v.isBool()) {
             ziel = v.toBool() ? 1 : 0;
-        } else if (v.isDouble() && v.toDouble() == double(qint64(v.toDouble()))) {
-            ziel = qint64(v.toDouble());
+        } else if (const std::optional<qint64> n =
+                       v.isDouble() ? alsGanzzahl(v.toDouble()) : std::nullopt) {
+            ziel = *n;
         } else {
             return fehlschlag(ort, QStringLiteral("eine ganze Zahl wird erwartet."));
         }

@@ -2,6 +2,8 @@
 
 #include "core/common/Record.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kBenutzen = 0;
 constexpr int kX = 4;
@@ -17,8 +19,8 @@ constexpr int kMarkiert = 17;
 TFeldPos TFeldPos::read(const RecordReader& reader, qsizetype offset) {
     TFeldPos pos;
     pos.Benutzen = reader.flag(offset + kBenutzen);
-    pos.X = reader.int32(offset + kX);
-    pos.Y = reader.int32(offset + kY);
+    pos.X = std::clamp(reader.int32(offset + kX), -kGrenze, kGrenze);
+    pos.Y = std::clamp(reader.int32(offset + kY), -kGrenze, kGrenze);
     pos.Links = reader.flag(offset + kLinks);
     pos.Zentriert = reader.flag(offset + kZentriert);
     pos.Rechts = reader.flag(offset + kRechts);

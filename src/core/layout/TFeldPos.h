@@ -20,6 +20,10 @@ class RecordWriter;
 
 struct TFeldPos {
     static constexpr int kSize = 28;
+    // x and y are read within +-kGrenze, the largest distance the designer
+    // takes (99999,99 cm), so a damaged file cannot overflow the print
+    // arithmetic that adds widths and line spacings to them.
+    static constexpr qint32 kGrenze = 9999999;
 
     bool Benutzen = true;
     qint32 X = 0;

@@ -150,13 +150,14 @@ QString TFormularLayout::setFreiesFeld(int n, const TFreiesFeld& feld) {
 }
 
 qint32 TFormularLayout::zeilenabstand() const {
-    return RecordReader(m_data).int32(kZeilenabstand);
+    return std::clamp(RecordReader(m_data).int32(kZeilenabstand), kZeilenabstandMin,
+                      kZeilenabstandMax);
 }
 qint32 TFormularLayout::linkerRand() const {
-    return RecordReader(m_data).int32(kLinkerRand);
+    return std::clamp(RecordReader(m_data).int32(kLinkerRand), kRandMin, kRandMax);
 }
 qint32 TFormularLayout::rechterRand() const {
-    return RecordReader(m_data).int32(kRechterRand);
+    return std::clamp(RecordReader(m_data).int32(kRechterRand), kRandMin, kRandMax);
 }
 
 void TFormularLayout::setZeilenabstand(qint32 value) {

@@ -77,6 +77,13 @@ public:
     // changed and those characters are returned; else an empty string.
     QString setFreiesFeld(int n, const TFreiesFeld& feld);
 
+    // Read within the ranges the form designer offers (20..80, 1..100), so a
+    // damaged file cannot overflow the print arithmetic; the stored bytes
+    // stay as they are.
+    static constexpr qint32 kZeilenabstandMin = 20;
+    static constexpr qint32 kZeilenabstandMax = 80;
+    static constexpr qint32 kRandMin = 1;
+    static constexpr qint32 kRandMax = 100;
     qint32 zeilenabstand() const; // 0.1 mm
     void setZeilenabstand(qint32 value);
     qint32 linkerRand() const; // mm

@@ -42,7 +42,10 @@ class CompletePrint {
 public:
     static constexpr int kMinGap = 30;
 
+    // The print keeps a reference to `context`, which must outlive it; a
+    // temporary context is refused.
     CompletePrint(Canvas& canvas, const ReportContext& context);
+    CompletePrint(Canvas& canvas, ReportContext&& context) = delete;
 
     struct Budget {
         int sections = 0;       // N

@@ -21,7 +21,12 @@
 
 class FormPrint {
 public:
+    // The print keeps references to `context` and `layout`, which must
+    // outlive it; temporaries are refused.
     FormPrint(Canvas& canvas, const ReportContext& context, const TFormularLayout& layout);
+    FormPrint(Canvas& canvas, ReportContext&& context, const TFormularLayout& layout) = delete;
+    FormPrint(Canvas& canvas, const ReportContext& context, TFormularLayout&& layout) = delete;
+    FormPrint(Canvas& canvas, ReportContext&& context, TFormularLayout&& layout) = delete;
 
     // Draws the form fields of pupil `slot` onto the current page.
     void draw(int slot);

@@ -3,14 +3,35 @@
 // print settings, the hyphenation list, whether the main window shows grades
 // and the extra text. The print window and the command line build one per
 // print run; the report layouts only read it.
+//
+// The context refers to the folder and the settings and does not copy them,
+// so it refuses temporaries: `ReportContext{TKlasse(), settings}` would point
+// at a folder that is gone after the statement.
 
 #include "core/classfolder/TKlasse.h"
 #include "core/print/Canvas.h"
 #include "core/settings/SettingsRecord.h"
 
+#include <utility>
+
 class TTrennliste;
 
 struct ReportContext {
+    ReportContext(const TKlasse& klasse, const SettingsRecord& settings,
+                  const TTrennliste* trennliste = nullptr, bool zensurenGezeigt = false,
+                  QString zusatztext = {})
+        : klasse(klasse)
+        , settings(settings)
+        , trennliste(trennliste)
+        , zensurenGezeigt(zensurenGezeigt)
+        , zusatztext(std::move(zusatztext)) {}
+    ReportContext(TKlasse&&, const SettingsRecord&, const TTrennliste* = nullptr, bool = false,
+                  QString = {}) = delete;
+    ReportContext(const TKlasse&, SettingsRecord&&, const TTrennliste* = nullptr, bool = false,
+                  QString = {}) = delete;
+    ReportContext(TKlasse&&, SettingsRecord&&, const TTrennliste* = nullptr, bool = false,
+                  QString = {}) = delete;
+
     const TKlasse& klasse;
     const SettingsRecord& settings;
     // The hyphenation list; used only when the print option asks for it.

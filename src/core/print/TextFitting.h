@@ -81,7 +81,11 @@ QString joinLines(const QList<WrappedLine>& lines);
 class TextFitter {
 public:
     // `hyphenation` is the list to hyphenate with, or null for no hyphenation.
+    // The fitter keeps a reference to `canvas`, which must outlive it; a
+    // temporary canvas is refused.
     TextFitter(const Canvas& canvas, const CanvasFont& font, const TTrennliste* hyphenation);
+    TextFitter(const Canvas&& canvas, const CanvasFont& font,
+               const TTrennliste* hyphenation) = delete;
 
     const CanvasFont& font() const { return m_font; }
     bool hyphenates() const { return m_hyphenation != nullptr; }

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 // Offsets of the fields in the record.
@@ -87,6 +89,14 @@ constexpr int kLineRaise = 8;
 constexpr int kLineColor = 16;
 constexpr int kLineLikeTextColor = 20;
 constexpr int kLineGap = 24;
+
+constexpr qint32 kMinAutoSaveMinutes = 1;
+constexpr qint32 kMaxAutoSaveMinutes = 60;
+constexpr qint32 kMaxLineThickness = 15;
+constexpr qint32 kMaxFreeLineThickness = 100; // elective-course and free lines
+constexpr qint32 kMaxLineRaise = 100;
+constexpr qint32 kMaxLineGap = 100;
+constexpr qint32 kMaxLineLength = 99999;
 
 constexpr qint32 kBlack = 0;
 constexpr qint32 kBlue = 0xFF0000;
@@ -214,6 +224,10 @@ void SettingsRecord::setFlag(int offset, bool on) {
 
 qint32 SettingsRecord::int32(int offset) const {
     return RecordReader(m_bytes).int32(offset);
+}
+
+qint32 SettingsRecord::int32Within(int offset, qint32 min, qint32 max) const {
+    return std::clamp(int32(offset), min, max);
 }
 
 void SettingsRecord::setInt32(int offset, qint32 value) {
@@ -364,7 +378,7 @@ bool SettingsRecord::setWindowFont(WindowFont which, const TSchriftMem& f) {
 }
 
 qint32 SettingsRecord::blockListWidth() const {
-    return int32(kBlockListWidth);
+    return int32Within(kBlockListWidth, kBlockListWidthMin, kBlockListWidthMax);
 }
 void SettingsRecord::setBlockListWidth(qint32 pixels) {
     setInt32(kBlockListWidth, pixels);
@@ -404,7 +418,7 @@ void SettingsRecord::setAutoSave(bool on) {
     setFlag(kAutoSave, on);
 }
 qint32 SettingsRecord::autoSaveMinutes() const {
-    return int32(kAutoSaveMinutes);
+    return int32Within(kAutoSaveMinutes, kMinAutoSaveMinutes, kMaxAutoSaveMinutes);
 }
 void SettingsRecord::setAutoSaveMinutes(qint32 minutes) {
     setInt32(kAutoSaveMinutes, minutes);
@@ -494,25 +508,25 @@ bool SettingsRecord::setPrintFont(PrintFont which, const TSchriftMem& f) {
 }
 
 qint32 SettingsRecord::lineSpacing() const {
-    return int32(kLineSpacing);
+    return int32Within(kLineSpacing, kLineSpacingMin, kLineSpacingMax);
 }
 void SettingsRecord::setLineSpacing(qint32 tenthsMm) {
     setInt32(kLineSpacing, tenthsMm);
 }
 qint32 SettingsRecord::leftMargin() const {
-    return int32(kLeftMargin);
+    return int32Within(kLeftMargin, kMarginMin, kMarginMax);
 }
 void SettingsRecord::setLeftMargin(qint32 mm) {
     setInt32(kLeftMargin, mm);
 }
 qint32 SettingsRecord::rightMargin() const {
-    return int32(kRightMargin);
+    return int32Within(kRightMargin, kMarginMin, kMarginMax);
 }
 void SettingsRecord::setRightMargin(qint32 mm) {
     setInt32(kRightMargin, mm);
 }
 qint32 SettingsRecord::maxSectionGap() const {
-    return int32(kMaxSectionGap);
+    return int32Within(kMaxSectionGap, kSectionGapMin, kSectionGapMax);
 }
 void SettingsRecord::setMaxSectionGap(qint32 mm) {
     setInt32(kMaxSectionGap, mm);
@@ -527,13 +541,15 @@ void SettingsRecord::setPrintOption(PrintOption option, bool on) {
 
 LineStyle SettingsRecord::lineStyle(PrintLine line) const {
     const LineGroup& group = kLineGroups[int(line)];
+    const bool unlimited = line == PrintLine::CourseVoid || line == PrintLine::FreeLine;
     LineStyle style;
-    style.thickness = int32(group.offset + kLineThickness);
-    style.length = int32(group.offset + kLineLength);
-    style.raise = int32(group.offset + kLineRaise);
+    style.thickness = int32Within(group.offset + kLineThickness, 1,
+                                  unlimited ? kMaxFreeLineThickness : kMaxLineThickness);
+    style.length = int32Within(group.offset + kLineLength, 0, kMaxLineLength);
+    style.raise = int32Within(group.offset + kLineRaise, 0, kMaxLineRaise);
     style.color = int32(group.offset + kLineColor);
     style.likeTextColor = flag(group.offset + kLineLikeTextColor);
-    style.gap = group.hasGap ? int32(group.offset + kLineGap) : 0;
+    style.gap = group.hasGap ? int32Within(group.offset + kLineGap, 0, kMaxLineGap) : 0;
     return style;
 }
 

@@ -10,6 +10,12 @@
 // In memory the password value at offset 680 is plain text; only the file
 // stores it shifted.
 //
+// Numbers are read within the range the program lets the teacher set (the
+// spin boxes of the print window and the options dialog): a damaged or
+// foreign file with 0x7fffffff or a negative margin prints like the nearest
+// allowed value instead of overflowing the page arithmetic. The stored bytes
+// stay as they are.
+//
 // String setters cut the text to the field width. They refuse text with
 // characters Windows-1252 cannot store (the field keeps its old value and the
 // setter returns false); path setters also refuse a path that does not fit,
@@ -171,7 +177,10 @@ public:
     TSchriftMem windowFont(WindowFont which) const;
     bool setWindowFont(WindowFont which, const TSchriftMem& font);
 
-    // Width of the text-block lists in pixels, and whether they are hidden.
+    // Width of the text-block lists in pixels (50..300), and whether they
+    // are hidden.
+    static constexpr qint32 kBlockListWidthMin = 50;
+    static constexpr qint32 kBlockListWidthMax = 300;
     qint32 blockListWidth() const;
     void setBlockListWidth(qint32 pixels);
     bool blockListsHidden() const;
@@ -189,7 +198,7 @@ public:
     bool gradesStacked() const;
     void setGradesStacked(bool on);
 
-    // "Auto-&Speichern alle" n minutes.
+    // "Auto-&Speichern alle" n minutes (1..60).
     bool autoSave() const;
     void setAutoSave(bool on);
     qint32 autoSaveMinutes() const;
@@ -236,8 +245,14 @@ public:
     TSchriftMem printFont(PrintFont which) const;
     bool setPrintFont(PrintFont which, const TSchriftMem& font);
 
-    // Complete print layout: line spacing in 0.1 mm, margins and the largest
-    // gap between sections in mm.
+    // Complete print layout: line spacing in 0.1 mm (20..80), margins
+    // (1..100) and the largest gap between sections (3..50) in mm.
+    static constexpr qint32 kLineSpacingMin = 20;
+    static constexpr qint32 kLineSpacingMax = 80;
+    static constexpr qint32 kMarginMin = 1;
+    static constexpr qint32 kMarginMax = 100;
+    static constexpr qint32 kSectionGapMin = 3;
+    static constexpr qint32 kSectionGapMax = 50;
     qint32 lineSpacing() const;
     void setLineSpacing(qint32 tenthsMm);
     qint32 leftMargin() const;
@@ -250,6 +265,9 @@ public:
     bool printOption(PrintOption option) const;
     void setPrintOption(PrintOption option, bool on);
 
+    // Read within the window's ranges: thickness 1..15 (1..100 for the
+    // elective-course and free lines), raise and gap 0..100, length
+    // 0..99999 (the 0.1 mm of "999,99" cm); the colour as stored.
     LineStyle lineStyle(PrintLine line) const;
     void setLineStyle(PrintLine line, const LineStyle& style);
 
@@ -292,6 +310,8 @@ private:
     bool flag(int offset) const;
     void setFlag(int offset, bool on);
     qint32 int32(int offset) const;
+    // The stored value held to min..max.
+    qint32 int32Within(int offset, qint32 min, qint32 max) const;
     void setInt32(int offset, qint32 value);
     QString string(int offset, int width) const;
     bool setString(int offset, int width, const QString& text);

@@ -135,3 +135,28 @@ TEST(KlasseJson, RefusesWhatDoesNotFitAndSaysWhere) {
     EXPECT_TRUE(kaputt.fehler.startsWith(QStringLiteral("Kein gültiges JSON (Zeile 3)")))
         << kaputt.fehler.toStdString();
 }
+
+// Numbers beyond every integer type are refused as not whole, never cast:
+// casting 1e300 to an integer is undefined behaviour (the sanitized test
+// pass stops at it).
+TEST(KlasseJson, NumbersBeyondEveryIntegerAreRefusedWithoutConversion) {
+    for (const char* zahl :
+         {"1e300", "-1e300", "9223372036854775808", "1e19", "-1.7976931348623157e308"}) {
+        const QByteArray json = QByteArray(R"({"KlassenDaten": {"SchuljahrZahl": )") + zahl + "}}";
+        const KlasseJson::Import i = KlasseJson::fromText(json);
+        EXPECT_FALSE(i.ok) << zahl;
+        EXPECT_EQ(i.fehler,
+                  QStringLiteral("KlassenDaten.SchuljahrZahl: eine ganze Zahl wird erwartet."))
+            << zahl;
+    }
+    // The lowest qint64 is still a whole number, just out of the field's range.
+    const KlasseJson::Import tief =
+        KlasseJson::fromText(R"({"KlassenDaten": {"SchuljahrZahl": -9223372036854775808}})");
+    EXPECT_EQ(tief.fehler, QStringLiteral("KlassenDaten.SchuljahrZahl: die Zahl muss zwischen "
+                                          "-2147483648 und 2147483647 liegen."));
+    // Written out, such a number keeps its value instead of passing through
+    // an integer.
+    const QByteArray text = KlasseJson::toText(QJsonObject{{QStringLiteral("x"), 1e300}});
+    EXPECT_EQ(QJsonDocument::fromJson(text).object().value(QStringLiteral("x")).toDouble(), 1e300)
+        << text.toStdString();
+}

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -365,7 +368,9 @@ TEST(TFormularLayout, FreeFieldTextIsCutAndUnencodableTextRefused) {
     EXPECT_EQ(layout.bytes(), before);
 }
 
-TEST(TFormularLayout, DerivedLengthsOfADamagedFileSaturate) {
+// Margins and spacing of a damaged file are read within the designer's
+// ranges, so the derived placements stay on the sheet.
+TEST(TFormularLayout, DerivedLengthsOfADamagedFileStayInRange) {
     TFormularLayout layout = TFormularLayout::neu(kSonstige);
     layout.setLinkerRand(-1526726656);
     layout.setZeilenabstand(std::numeric_limits<qint32>::max());
@@ -376,6 +381,54 @@ TEST(TFormularLayout, DerivedLengthsOfADamagedFileSaturate) {
         return pos;
     }());
     layout.applyDerivedPlacements();
-    EXPECT_EQ(layout.feld(FeldCode::ersteZeile(1)).X, std::numeric_limits<qint32>::min());
-    EXPECT_EQ(layout.feld(FeldCode::weitererText(1)).Y, std::numeric_limits<qint32>::max());
+    EXPECT_EQ(layout.feld(FeldCode::ersteZeile(1)).X, 10);     // 1 mm, the smallest margin
+    EXPECT_EQ(layout.feld(FeldCode::weitererText(1)).Y, 5080); // 80, the largest spacing
+}
+
+// A damaged or foreign .kpf may hold any number: spacing and margins are
+// read within the designer's ranges, placements within its largest entry
+// (99999,99 cm). The bytes stay as they were for the next save.
+TEST(TFormularLayout, NumbersFromADamagedFileAreReadWithinTheirRange) {
+    constexpr qint32 kHuge = std::numeric_limits<qint32>::max();
+    constexpr qint32 kTiny = std::numeric_limits<qint32>::min();
+    struct Case {
+        const char* name;
+        qsizetype offset;
+        std::function<qint32(const TFormularLayout&)> get;
+        qint32 lowest;
+        qint32 highest;
+    };
+    const std::vector<Case> cases = {
+        {"zeilenabstand", 2436, &TFormularLayout::zeilenabstand, 20, 80},
+        {"linkerRand", 2440, &TFormularLayout::linkerRand, 1, 100},
+        {"rechterRand", 2444, &TFormularLayout::rechterRand, 1, 100},
+        {"Name x", 4, [](const TFormularLayout& l) { return l.feld(FeldCode::Name).X; }, -9999999,
+         9999999},
+        {"Name y", 8, [](const TFormularLayout& l) { return l.feld(FeldCode::Name).Y; }, -9999999,
+         9999999},
+        {"heading 8 y", 308 + 7 * 28 + 8,
+         [](const TFormularLayout& l) { return l.ueberschrift(8).Y; }, -9999999, 9999999},
+        {"free field 1 x", 2448 + 136 + 4,
+         [](const TFormularLayout& l) { return l.freiesFeld(1).Pos.X; }, -9999999, 9999999},
+        {"free line 8 end y", 4048 + 7 * 28 + 8,
+         [](const TFormularLayout& l) { return l.feld(FeldCode::freieLinieEnde(8)).Y; }, -9999999,
+         9999999},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [stored, expected] :
+             std::vector<std::pair<qint32, qint32>>{{kHuge, c.highest},
+                                                    {c.highest + 1, c.highest},
+                                                    {c.highest, c.highest},
+                                                    {c.lowest, c.lowest},
+                                                    {c.lowest - 1, c.lowest},
+                                                    {kTiny, c.lowest}}) {
+            QByteArray bytes = TFormularLayout::neu(kSonstige).bytes();
+            for (int i = 0; i < 4; ++i)
+                bytes[c.offset + i] = char((quint32(stored) >> (8 * i)) & 0xFF);
+            const std::optional<TFormularLayout> layout = TFormularLayout::fromBytes(bytes);
+            ASSERT_TRUE(layout.has_value());
+            EXPECT_EQ(c.get(*layout), expected) << c.name << " stored as " << stored;
+            EXPECT_EQ(layout->bytes(), bytes) << c.name;
+        }
+    }
 }

@@ -80,13 +80,15 @@ TEST(CompletePrint, BudgetSharesTheHeightOutAsSectionGap) {
 
     settings.setMaxSectionGap(50);
     settings.setLineSpacing(80);
-    CompletePrint narrow(canvas, ReportContext{klasse, settings, nullptr, true, {}});
+    const ReportContext narrowContext{klasse, settings, nullptr, true, {}};
+    CompletePrint narrow(canvas, narrowContext);
     budget = narrow.budget(1);
     EXPECT_EQ(budget.gap, 278); // round((1575 − 880) / 2.5)
 
     // With void lines an empty text counts one line more.
     settings.setPrintOption(PrintOption::VoidLines, true);
-    CompletePrint voided(canvas, ReportContext{klasse, settings, nullptr, true, {}});
+    const ReportContext voidedContext{klasse, settings, nullptr, true, {}};
+    CompletePrint voided(canvas, voidedContext);
     EXPECT_EQ(voided.budget(1).estimatedLines, 12);
 }
 
@@ -95,7 +97,8 @@ TEST(CompletePrint, TextThatDoesNotFitIsRefusedWithItsMessage) {
     klasse.Kinder[1].Abschnitte[0].Text = PrintFixture::words(120); // 30 lines at 500 pixels
     const SettingsRecord settings = PrintFixture::settings();
     RecordingCanvas canvas;
-    CompletePrint print(canvas, ReportContext{klasse, settings, nullptr, true, {}});
+    const ReportContext context{klasse, settings, nullptr, true, {}};
+    CompletePrint print(canvas, context);
     const CompletePrint::Budget budget = print.budget(1);
     EXPECT_LT(budget.gap, 30);
     EXPECT_FALSE(budget.fits());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 #include <vector>
 
 // Expected bytes are built by hand from the documented layout, never from
@@ -544,4 +546,60 @@ TEST(SettingsRecord, DamagedWindowGeometryCannotOverflow) {
     EXPECT_EQ(rect.y(), -32767);
     EXPECT_EQ(rect.width(), 32767);
     EXPECT_EQ(rect.height(), 0);
+}
+
+// A damaged or foreign Settings.bin may hold any number. Each is read within
+// the range the program lets the teacher set, so the print and the window
+// layout never compute with 0x7fffffff or a negative margin.
+TEST(SettingsRecord, NumbersFromADamagedFileAreReadWithinTheirRange) {
+    constexpr qint32 kHuge = std::numeric_limits<qint32>::max();
+    constexpr qint32 kTiny = std::numeric_limits<qint32>::min();
+    struct Case {
+        const char* name;
+        int offset;
+        std::function<qint32(const SettingsRecord&)> get;
+        qint32 lowest;
+        qint32 highest;
+    };
+    const auto line = [](PrintLine l, qint32 LineStyle::*member) {
+        return [l, member](const SettingsRecord& r) {
+            return r.lineStyle(l).*member;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"lineSpacing", 2296, &SettingsRecord::lineSpacing, 20, 80},
+        {"leftMargin", 2300, &SettingsRecord::leftMargin, 1, 100},
+        {"rightMargin", 2304, &SettingsRecord::rightMargin, 1, 100},
+        {"maxSectionGap", 2308, &SettingsRecord::maxSectionGap, 3, 50},
+        {"blockListWidth", 1092, &SettingsRecord::blockListWidth, 50, 300},
+        {"autoSaveMinutes", 1104, &SettingsRecord::autoSaveMinutes, 1, 60},
+        {"void line thickness", 2320, line(PrintLine::VoidAfterText, &LineStyle::thickness), 1, 15},
+        {"void line length", 2324, line(PrintLine::VoidAfterText, &LineStyle::length), 0, 99999},
+        {"void line raise", 2328, line(PrintLine::VoidAfterText, &LineStyle::raise), 0, 100},
+        {"void line gap", 2344, line(PrintLine::VoidAfterText, &LineStyle::gap), 0, 100},
+        {"heading rule thickness", 2396, line(PrintLine::HeadingRule, &LineStyle::thickness), 1,
+         15},
+        {"grade void length", 2376, line(PrintLine::GradeVoid, &LineStyle::length), 0, 99999},
+        {"grade void raise", 2380, line(PrintLine::GradeVoid, &LineStyle::raise), 0, 100},
+        {"course void thickness", 2420, line(PrintLine::CourseVoid, &LineStyle::thickness), 1, 100},
+        {"course void gap", 2444, line(PrintLine::CourseVoid, &LineStyle::gap), 0, 100},
+        {"free line thickness", 2448, line(PrintLine::FreeLine, &LineStyle::thickness), 1, 100},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [stored, expected] :
+             std::vector<std::pair<qint32, qint32>>{{kHuge, c.highest},
+                                                    {c.highest + 1, c.highest},
+                                                    {c.highest, c.highest},
+                                                    {c.lowest, c.lowest},
+                                                    {c.lowest - 1, c.lowest},
+                                                    {-1, c.lowest},
+                                                    {kTiny, c.lowest}}) {
+            QByteArray bytes = SettingsRecord::defaults(kDir).bytes();
+            bytes.replace(c.offset, 4, int32Bytes(stored));
+            const SettingsRecord record = SettingsRecord::fromBytes(bytes);
+            EXPECT_EQ(c.get(record), expected) << c.name << " stored as " << stored;
+            // The bytes themselves are kept for the next save.
+            EXPECT_EQ(record.bytes().mid(c.offset, 4), int32Bytes(stored)) << c.name;
+        }
+    }
 }

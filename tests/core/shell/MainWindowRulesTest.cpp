@@ -1,7 +1,10 @@
 #include "core/shell/MainWindowRules.h"
+#include "core/settings/SettingsRecord.h"
 #include "core/shell/StartMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 TEST(MainWindowRules, MinimumSizeFollowsTheListWidth) {
     EXPECT_EQ(MainWindowRules::minimumSize(150, false), QSize(640, 450));
@@ -56,4 +59,23 @@ TEST(StartMessages, ScreenWarningNamesTheFoundSize) {
                   "Die eingestellte Bildschirmauflösung beträgt jedoch nur 719 x 470." + cr + cr +
                   "In dieser Auflösung ist nur ein eingeschränktes Arbeiten und Drucken möglich." +
                   cr + "Möchten Sie den Klassenpiloten trotzdem starten ?");
+}
+
+// The list width comes from Settings.bin; a damaged file holds any number,
+// and the window still gets a minimum size a screen can have.
+TEST(MainWindowRules, MinimumSizeFromADamagedListWidth) {
+    struct Case {
+        qint32 stored;
+        int width;
+    };
+    for (const Case& c : {Case{std::numeric_limits<qint32>::max(), 790}, Case{301, 790},
+                          Case{-150, 540}, Case{std::numeric_limits<qint32>::min(), 540}}) {
+        QByteArray bytes = SettingsRecord::defaults(QStringLiteral("/tmp")).bytes();
+        for (int i = 0; i < 4; ++i)
+            bytes[1092 + i] = char((quint32(c.stored) >> (8 * i)) & 0xFF);
+        const SettingsRecord settings = SettingsRecord::fromBytes(bytes);
+        EXPECT_EQ(MainWindowRules::minimumSize(settings.blockListWidth(), false),
+                  QSize(c.width, 450))
+            << c.stored;
+    }
 }

@@ -687,8 +687,10 @@ TEST_F(ReihenfolgeDlgTest, CourseAndVariantDialogsGiveBackOnlyWhenAccepted) {
     EXPECT_EQ(d.klasse().Daten.Wahlpflichtkurse[0], QStringLiteral("Pflichtkurs 1"));
     EXPECT_EQ(d.klasse().Daten.VariableFaecher[0][0].Name, QStringLiteral("Mathematik (Kurs: A)"));
 
+    // Opening the next dialog deletes `d`: keep its sub-dialog script first.
+    const auto ausfuehren = d.ausfuehren;
     TEinrichtenDlg& e = oeffnen(k, 3);
-    e.ausfuehren = d.ausfuehren;
+    e.ausfuehren = ausfuehren;
     annehmen = true;
     e.Button6->click();
     e.Button7->click();
