@@ -4,9 +4,9 @@
 // files (by their head, or by the extension so a damaged file still gets
 // its own reader's message) and dumps them.
 #include "app/CommandLine.h"
+#include "core/common/Eingabedatei.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QFileInfo>
 
 // The readers, defined in their own files.
@@ -35,10 +35,7 @@ const DumpReader kReaders[] = {
 
 // The head of every document file is 26 bytes long.
 QByteArray fileHead(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.read(26);
+    return Eingabedatei::lesen(path, 26, Eingabedatei::Ueberlaenge::Abschneiden).daten;
 }
 
 } // namespace
@@ -51,6 +48,13 @@ int runDumpCommand(const QStringList& arguments) {
     const QString path = arguments.first();
     if (!QFileInfo::exists(path)) {
         cliError(QStringLiteral("Die Datei %1 existiert nicht.").arg(path));
+        return 2;
+    }
+    // A pipe or a device is never opened: it could block or never end.
+    if (!Eingabedatei::istGewoehnlicheDatei(path)) {
+        cliError(
+            QStringLiteral("Die Datei %1 wird nicht gelesen: %2")
+                .arg(path, Eingabedatei::grund(Eingabedatei::Fehler::KeineGewoehnlicheDatei, 0)));
         return 2;
     }
     const QByteArray head = fileHead(path);
