@@ -88,7 +88,7 @@ std::optional<QByteArray> cliReadInput(const QString& path, qint64 hoechstens) {
         Eingabedatei::lesen(path, hoechstens, Eingabedatei::Ueberlaenge::Abweisen);
     if (gelesen.ok())
         return gelesen.daten;
-    cliError(QStringLiteral("Die Datei %1 wird nicht gelesen: %2")
+    cliError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
                  .arg(path, Eingabedatei::grund(gelesen.fehler, hoechstens)));
     return std::nullopt;
 }

@@ -53,7 +53,7 @@ int runDumpCommand(const QStringList& arguments) {
     // A pipe or a device is never opened: it could block or never end.
     if (!Eingabedatei::istGewoehnlicheDatei(path)) {
         cliError(
-            QStringLiteral("Die Datei %1 wird nicht gelesen: %2")
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
                 .arg(path, Eingabedatei::grund(Eingabedatei::Fehler::KeineGewoehnlicheDatei, 0)));
         return 2;
     }
