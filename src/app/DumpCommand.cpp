@@ -33,11 +33,6 @@ const DumpReader kReaders[] = {
     {isZeugnismappe, dumpZeugnismappe},
 };
 
-// The head of every document file is 26 bytes long.
-QByteArray fileHead(const QString& path) {
-    return Eingabedatei::lesen(path, 26, Eingabedatei::Ueberlaenge::Abschneiden).daten;
-}
-
 } // namespace
 
 int runDumpCommand(const QStringList& arguments) {
@@ -50,16 +45,16 @@ int runDumpCommand(const QStringList& arguments) {
         cliError(QStringLiteral("Die Datei %1 existiert nicht.").arg(path));
         return 2;
     }
-    // A pipe or a device is never opened: it could block or never end.
-    if (!Eingabedatei::istGewoehnlicheDatei(path)) {
-        cliError(
-            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
-                .arg(path, Eingabedatei::grund(Eingabedatei::Fehler::KeineGewoehnlicheDatei, 0)));
+    // A pipe or a device is never read: it could block or never end.
+    const Eingabedatei::Gelesen head =
+        Eingabedatei::lesen(path, 26, Eingabedatei::Ueberlaenge::Abschneiden);
+    if (head.fehler == Eingabedatei::Fehler::KeineGewoehnlicheDatei) {
+        cliError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                     .arg(path, Eingabedatei::grund(head.fehler, 0)));
         return 2;
     }
-    const QByteArray head = fileHead(path);
     for (const DumpReader& reader : kReaders) {
-        if (reader.recognizes(path, head))
+        if (reader.recognizes(path, head.daten))
             return reader.dump(path, arguments.mid(1));
     }
     cliError(QStringLiteral("Unbekannter Dateityp: %1").arg(path));

@@ -40,6 +40,11 @@ Gelesen lesen(const QString& pfad, qint64 hoechstens, Ueberlaenge ueberlaenge) {
     if (!gueltigerName(pfad))
         return fehlschlag(Fehler::UngueltigerName);
     const QByteArray name = QFile::encodeName(pfad);
+    // A device is not even opened (opening some has effects of its own).
+    struct stat vorher {};
+    if (::stat(name.constData(), &vorher) == 0 && !S_ISREG(vorher.st_mode))
+        return fehlschlag(S_ISDIR(vorher.st_mode) ? Fehler::Ordner
+                                                  : Fehler::KeineGewoehnlicheDatei);
     // Opened without blocking, so that a pipe with no writer cannot hold the
     // program; its kind is checked on the open descriptor before any read.
     Deskriptor d;
