@@ -9,7 +9,7 @@ namespace {
 
 // The JSON of a full class folder: 40 pupils of 8 texts of 1275 characters,
 // each character at most 6 bytes as an escape, stays well below this.
-constexpr qint64 kJsonHoechstens = 16 * 1024 * 1024;
+constexpr qint64 kJsonHoechstens = 8 * 1024 * 1024;
 
 } // namespace
 
