@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "core/common/Ausgabedatei.h"
+#include "core/common/Eingabedatei.h"
 
 #include <QJsonDocument>
 
@@ -79,4 +81,22 @@ CliArguments parseCliArguments(const QStringList& arguments) {
         }
     }
     return parsed;
+}
+
+std::optional<QByteArray> cliReadInput(const QString& path, qint64 hoechstens) {
+    const Eingabedatei::Gelesen gelesen =
+        Eingabedatei::lesen(path, hoechstens, Eingabedatei::Ueberlaenge::Abweisen);
+    if (gelesen.ok())
+        return gelesen.daten;
+    cliError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                 .arg(path, Eingabedatei::grund(gelesen.fehler, hoechstens)));
+    return std::nullopt;
+}
+
+bool cliOutputAllowed(const QString& path) {
+    if (Ausgabedatei::ersetzbar(path))
+        return true;
+    cliError(QStringLiteral("Die Datei %1 wird nicht geschrieben: %2")
+                 .arg(path, Ausgabedatei::grund(Ausgabedatei::Ursache::KeineGewoehnlicheDatei)));
+    return false;
 }

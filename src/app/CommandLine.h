@@ -38,6 +38,13 @@ void cliPrintJson(const QJsonObject& object);
 // Writes bytes to stdout as they are.
 void cliOutput(const QByteArray& bytes);
 
+// Reads a whole input file of at most `hoechstens` bytes (a regular file
+// only); on refusal writes the German reason to stderr and returns nullopt.
+std::optional<QByteArray> cliReadInput(const QString& path, qint64 hoechstens);
+// True when the output path may be written (missing or a regular file);
+// otherwise writes the German reason to stderr.
+bool cliOutputAllowed(const QString& path);
+
 // The arguments of a tool: the plain ones in order and the value of
 // "--password TEXT". `error` is set (German) for a missing value or an
 // unknown option.

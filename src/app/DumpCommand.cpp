@@ -4,9 +4,9 @@
 // files (by their head, or by the extension so a damaged file still gets
 // its own reader's message) and dumps them.
 #include "app/CommandLine.h"
+#include "core/common/Eingabedatei.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QFileInfo>
 
 // The readers, defined in their own files.
@@ -33,14 +33,6 @@ const DumpReader kReaders[] = {
     {isZeugnismappe, dumpZeugnismappe},
 };
 
-// The head of every document file is 26 bytes long.
-QByteArray fileHead(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.read(26);
-}
-
 } // namespace
 
 int runDumpCommand(const QStringList& arguments) {
@@ -53,9 +45,16 @@ int runDumpCommand(const QStringList& arguments) {
         cliError(QStringLiteral("Die Datei %1 existiert nicht.").arg(path));
         return 2;
     }
-    const QByteArray head = fileHead(path);
+    // A pipe or a device is never read: it could block or never end.
+    const Eingabedatei::Gelesen head =
+        Eingabedatei::lesen(path, 26, Eingabedatei::Ueberlaenge::Abschneiden);
+    if (head.fehler == Eingabedatei::Fehler::KeineGewoehnlicheDatei) {
+        cliError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2")
+                     .arg(path, Eingabedatei::grund(head.fehler, 0)));
+        return 2;
+    }
     for (const DumpReader& reader : kReaders) {
-        if (reader.recognizes(path, head))
+        if (reader.recognizes(path, head.daten))
             return reader.dump(path, arguments.mid(1));
     }
     cliError(QStringLiteral("Unbekannter Dateityp: %1").arg(path));

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "core/classfolder/KlasseFile.h"
 #include "core/classfolder/KlasseJson.h"
+#include "core/common/Eingabedatei.h"
 #include "core/common/Record.h"
 
 #include <QFileInfo>
@@ -38,8 +39,8 @@ int dumpZeugnismappe(const QString& path, const QStringList& options) {
         asked = true;
         return password;
     };
-    QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(26) : QByteArray();
+    const QByteArray head =
+        Eingabedatei::lesen(path, 26, Eingabedatei::Ueberlaenge::Abschneiden).daten;
     const KlasseFile::LeseErgebnis result = olderLayout(head)
                                                 ? KlasseFile::lesenAlsVorlage(path, answer)
                                                 : KlasseFile::lesen(path, QString(), answer);

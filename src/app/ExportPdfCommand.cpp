@@ -10,15 +10,14 @@
 #include "app/CommandLine.h"
 #include "core/classfolder/KlasseFile.h"
 #include "core/common/Cp1252.h"
+#include "core/common/Eingabedatei.h"
 #include "core/layout/KpfFile.h"
 #include "core/print/PrintRun.h"
+#include "core/print/ZusatztextDatei.h"
 #include "core/settings/SettingsDirectory.h"
 #include "core/settings/SettingsFile.h"
 #include "core/texttools/LocalStrFile.h"
 #include "render/PdfCanvas.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -110,22 +109,26 @@ std::optional<QString> readExtraText(const QString& path) {
                                 "--zusatztext DATEI.txt aufrufen."));
         return std::nullopt;
     }
-    if (!QFileInfo::exists(path)) {
+    // A path from a damaged record may hold NUL characters; it names no file.
+    if (!Eingabedatei::gueltigerName(path)) {
+        cliError(QStringLiteral("Der Pfad der Zusatztext-Datei ist ungültig: %1")
+                     .arg(Eingabedatei::grund(Eingabedatei::Fehler::UngueltigerName, 0)));
+        return std::nullopt;
+    }
+    if (!Eingabedatei::vorhanden(path)) {
         cliError(QStringLiteral("Die Zusatztext-Datei %1 existiert nicht.").arg(path));
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        cliError(QStringLiteral("Die Zusatztext-Datei %1 kann nicht gelesen werden.").arg(path));
+    const std::optional<QByteArray> bytes = cliReadInput(path, ZusatztextDatei::kHoechstens);
+    if (!bytes)
         return std::nullopt;
-    }
-    return Cp1252::decode(file.readAll());
+    return Cp1252::decode(*bytes);
 }
 
 std::optional<TFormularLayout> readLayout(const Options& options, const KlassenDaten& daten,
                                           const SettingsRecord& settings) {
     QString path = options.layout;
-    if (path.isEmpty() && !daten.FormularDatei.isEmpty() && QFileInfo::exists(daten.FormularDatei))
+    if (path.isEmpty() && Eingabedatei::vorhanden(daten.FormularDatei))
         path = daten.FormularDatei;
     if (path.isEmpty()) {
         cliError(QStringLiteral("Die Zeugnismappe nennt keine vorhandene Formulardatei: es werden "
@@ -145,7 +148,7 @@ std::optional<TFormularLayout> readLayout(const Options& options, const KlassenD
 
 int runExportPdfCommand(const QStringList& arguments) {
     const std::optional<Options> options = parse(arguments);
-    if (!options)
+    if (!options || !cliOutputAllowed(options->output))
         return 2;
 
     const QString directory = SettingsDirectory::path();

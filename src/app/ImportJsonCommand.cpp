@@ -5,7 +5,13 @@
 #include "core/classfolder/KlasseJson.h"
 #include "core/settings/PasswordHash.h"
 
-#include <QFile>
+namespace {
+
+// The JSON of a full class folder: 40 pupils of 8 texts of 1275 characters,
+// each character at most 6 bytes as an escape, stays well below this.
+constexpr qint64 kJsonHoechstens = 8 * 1024 * 1024;
+
+} // namespace
 
 int runImportJsonCommand(const QStringList& arguments) {
     const CliArguments parsed = parseCliArguments(arguments);
@@ -19,17 +25,19 @@ int runImportJsonCommand(const QStringList& arguments) {
     const QString input = parsed.positional[0];
     const QString output = parsed.positional[1];
 
-    QFile file(input);
-    if (!file.open(QIODevice::ReadOnly)) {
-        cliError(QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(input));
+    if (!cliOutputAllowed(output))
         return 2;
-    }
-    const KlasseJson::Import imported = KlasseJson::fromText(file.readAll());
+    const std::optional<QByteArray> json = cliReadInput(input, kJsonHoechstens);
+    if (!json)
+        return 2;
+    const KlasseJson::Import imported = KlasseJson::fromText(*json);
     if (!imported.ok) {
         cliError(QStringLiteral("%1 ist keine Zeugnismappe im JSON-Format:").arg(input));
         cliError(imported.fehler);
         return 2;
     }
+    for (const QString& cut : imported.gekuerzt)
+        cliError(QStringLiteral("Gekürzt: ") + cut);
 
     // The file keeps the password record of the JSON unless --password sets one.
     KlasseFile::SchreibOptionen options;

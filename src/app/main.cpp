@@ -1,10 +1,7 @@
 // Klassenpilot: the program binary. The first argument either names a
 // headless tool (see CommandLine.h) or a class folder to open in the window.
 #include "app/CommandLine.h"
-#include "core/classfolder/ExampleClass.h"
 #include "core/common/Waiter.h"
-#include "core/settings/SettingsDirectory.h"
-#include "core/textblocks/ExampleLibrary.h"
 #include "ui/shell/QtPrompter.h"
 #include "ui/shell/TForm1.h"
 
@@ -60,12 +57,8 @@ int main(int argc, char** argv) {
                              : std::make_unique<QCoreApplication>(argc, argv);
             QCoreApplication::setOrganizationName(QStringLiteral("Klassenpilot"));
             QCoreApplication::setApplicationName(QStringLiteral("Klassenpilot"));
-            // A new user finds the example documents in the settings directory.
-            if (const std::optional<Message> message =
-                    ensureExampleLibrary(SettingsDirectory::path()))
-                cliError(*message);
-            if (const auto example = ensureExampleClass(SettingsDirectory::path()); example.message)
-                cliError(*example.message);
+            // The tools only read the settings directory; the example
+            // documents are laid out by the window's first start.
             return command->run(arguments.mid(1));
         }
     }

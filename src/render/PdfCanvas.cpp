@@ -23,21 +23,25 @@ QRect PdfCanvas::printableArea(Orientation orientation) const {
     return QRect(QPoint(0, 0), pageSize(orientation));
 }
 
-Message PdfCanvas::cannotWrite() const {
+Message PdfCanvas::cannotWrite(const QString& grund) const {
     return Message::error(QStringLiteral("Die Datei \"") + m_path +
                           QStringLiteral("\" kann nicht erzeugt werden !") + kCR +
-                          QStringLiteral("Kein Datenträger, Datenträger schreibgeschützt oder "
-                                         "voll..."));
+                          (grund.isEmpty() ? QStringLiteral("Kein Datenträger, Datenträger "
+                                                            "schreibgeschützt oder voll...")
+                                           : grund));
 }
 
 bool PdfCanvas::beginJob(const QString& title, Orientation orientation) {
     abortJob();
     resetPen();
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    m_file = std::make_unique<QSaveFile>(m_path);
-    if (m_path.isEmpty() || !m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<Ausgabedatei>(m_path);
+    if (m_path.isEmpty() || !m_file->oeffnen()) {
+        const QString grund = m_file->ursache() == Ausgabedatei::Ursache::KeineGewoehnlicheDatei
+                                  ? m_file->grund()
+                                  : QString();
         m_file.reset();
-        setFailure(cannotWrite());
+        setFailure(cannotWrite(grund));
         return false;
     }
     m_writer = std::make_unique<QPdfWriter>(m_file.get());
@@ -71,13 +75,14 @@ bool PdfCanvas::endJob() {
     }
     const bool painted = endPainting();
     m_writer.reset();
-    // QSaveFile remembers every failed write; commit() reports it.
-    const bool committed = painted && m_file->commit();
+    // The file remembers the first failed write; abschliessen() reports it.
+    const bool committed = painted && m_file->abschliessen();
+    const QString grund = m_file->grund();
     if (!committed)
-        m_file->cancelWriting();
+        m_file->verwerfen();
     m_file.reset();
     if (!committed)
-        setFailure(cannotWrite());
+        setFailure(cannotWrite(grund));
     return committed;
 }
 
@@ -86,7 +91,7 @@ void PdfCanvas::abortJob() {
         endPainting();
     m_writer.reset();
     if (m_file) {
-        m_file->cancelWriting();
+        m_file->verwerfen();
         m_file.reset();
     }
 }

@@ -4,11 +4,11 @@
 // file; its pages are the job's pages. The file is written atomically when
 // the job ends: a failed or aborted job leaves an existing file as it was.
 
+#include "core/common/Ausgabedatei.h"
 #include "render/QtCanvas.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -36,12 +36,13 @@ protected:
     const QPaintDevice* metricsDevice() const override { return &m_measure; }
 
 private:
-    Message cannotWrite() const;
+    // The message of a failed job; `grund` names the cause when it is known.
+    Message cannotWrite(const QString& grund = QString()) const;
 
     QString m_path;
     // Never painted: only measured against, so fonts are known before a job.
     QBuffer m_measureBuffer;
     QPdfWriter m_measure;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<Ausgabedatei> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
 };

@@ -18,8 +18,9 @@ QByteArray string(QByteArrayView text, int width) {
     return bytes;
 }
 
-TEST(DumpTextbausteine, ExampleLibraryAppearsInAFreshSettingsDirectoryAndIsPrinted) {
+TEST(DumpTextbausteine, ExampleLibraryIsPrinted) {
     QTemporaryDir home;
+    legeBeispieleAn(home.path());
     const Lauf lauf = starte(home.path(), {QStringLiteral("--dump"),
                                            home.filePath(QStringLiteral("Beispiel Klasse 3.zbs"))});
     ASSERT_EQ(lauf.exitCode, 0) << lauf.err.toStdString();

@@ -40,6 +40,7 @@ const QString kExample = QStringLiteral("Beispiel Klasse 3.zkd");
 
 TEST(ExportPdf, TheExampleClassPrintsOnePagePerPupilInClassListOrder) {
     QTemporaryDir home;
+    legeBeispieleAn(home.path());
     const QString pdf = home.filePath(QStringLiteral("klasse.pdf"));
     const Result result =
         program(home.path(), {QStringLiteral("--export-pdf"), pdf, home.filePath(kExample)});
@@ -63,6 +64,7 @@ TEST(ExportPdf, TheExampleClassPrintsOnePagePerPupilInClassListOrder) {
 
 TEST(ExportPdf, FormModePlacesAFieldAtItsXAndBaseLine) {
     QTemporaryDir home;
+    legeBeispieleAn(home.path());
     TFormularLayout layout;
     layout.setZeilenabstand(44);
     layout.setLinkerRand(20);
@@ -117,6 +119,7 @@ TEST(ExportPdf, FormModePlacesAFieldAtItsXAndBaseLine) {
 
 TEST(ExportPdf, BadInputIsRefusedInGerman) {
     QTemporaryDir home;
+    legeBeispieleAn(home.path());
     const QString pdf = home.filePath(QStringLiteral("x.pdf"));
     const QString folder = home.filePath(kExample);
     struct Case {
@@ -147,6 +150,7 @@ TEST(ExportPdf, BadInputIsRefusedInGerman) {
 
 TEST(ExportPdf, TheExtraTextFileIsPrintedUnderEveryReport) {
     QTemporaryDir home;
+    legeBeispieleAn(home.path());
     const QString text = home.filePath(QStringLiteral("Zusatz.txt"));
     QFile file(text);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -42,8 +42,9 @@ void erwarteEnthalten(const QJsonValue& teil, const QJsonValue& ganz, const QStr
 
 } // namespace
 
-TEST(ZeugnismappeCli, ExampleClassIsCreatedAndDumped) {
+TEST(ZeugnismappeCli, ExampleClassIsDumped) {
     QTemporaryDir home;
+    legeBeispieleAn(home.path());
     const QString beispiel = home.filePath(QStringLiteral("Beispiel Klasse 3.zkd"));
     const Lauf lauf = starte(home.path(), {"--dump", beispiel});
     ASSERT_EQ(lauf.exitCode, 0) << lauf.err.toStdString();
@@ -68,7 +69,7 @@ TEST(ZeugnismappeCli, ExampleClassIsCreatedAndDumped) {
     EXPECT_GT(maedchen, 0);
     EXPECT_LT(maedchen, 24);
 
-    // An existing file is never replaced.
+    // A damaged file is reported, never replaced by the example.
     schreibe(beispiel, "eigene Datei");
     EXPECT_EQ(starte(home.path(), {"--dump", beispiel}).exitCode, 2);
     EXPECT_EQ(lies(beispiel), QByteArray("eigene Datei"));

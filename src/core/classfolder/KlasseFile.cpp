@@ -1,16 +1,16 @@
 #include "core/classfolder/KlasseFile.h"
 
 #include "core/common/AsciiCase.h"
+#include "core/common/Ausgabedatei.h"
 #include "core/common/Cp1252.h"
+#include "core/common/Eingabedatei.h"
 #include "core/common/FreeSpace.h"
 #include "core/common/Record.h"
 #include "core/common/StringShift.h"
 #include "core/settings/PasswordHash.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace KlasseFile {
 namespace {
@@ -396,17 +396,24 @@ LeseErgebnis ausDatei(const QString& pfad, Art art, const QString& startPasswort
         nichts.status = Status::Cancelled;
         return nichts;
     }
-    const QFileInfo info(pfad);
-    if (!info.exists())
-        return mitMeldung(Status::Failed, m.fehlt(anzeigePfad(pfad)));
-    QFile datei(pfad);
-    if (info.isDir() || !datei.open(QIODevice::ReadOnly))
-        return mitMeldung(Status::Failed, m.beschaedigt(anzeigePfad(pfad)));
     // Bytes after the 40th pupil are never used; one more shows that they exist.
-    const QByteArray daten = datei.read(kHoechstensGelesen + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return mitMeldung(Status::Failed, m.beschaedigt(anzeigePfad(pfad)));
-    return ausDaten(daten, pfad, art, startPasswort, abfrage);
+    const Eingabedatei::Gelesen gelesen =
+        Eingabedatei::lesen(pfad, kHoechstensGelesen + 1, Eingabedatei::Ueberlaenge::Abschneiden);
+    switch (gelesen.fehler) {
+    case Eingabedatei::Fehler::Keiner:
+        return ausDaten(gelesen.daten, pfad, art, startPasswort, abfrage);
+    case Eingabedatei::Fehler::Fehlt:
+        return mitMeldung(Status::Failed, m.fehlt(anzeigePfad(pfad)));
+    case Eingabedatei::Fehler::KeineGewoehnlicheDatei:
+    case Eingabedatei::Fehler::UngueltigerName:
+        return mitMeldung(Status::Failed,
+                          Eingabedatei::meldung(anzeigePfad(pfad), gelesen, kHoechstensGelesen));
+    case Eingabedatei::Fehler::Ordner:
+    case Eingabedatei::Fehler::ZuGross:
+    case Eingabedatei::Fehler::NichtLesbar:
+        break;
+    }
+    return mitMeldung(Status::Failed, m.beschaedigt(anzeigePfad(pfad)));
 }
 
 // ---------------------------------------------------------------- writing
@@ -640,18 +647,19 @@ SchreibErgebnis schreiben(const TKlasse& klasse, const QString& pfad,
         return ergebnis;
     }
 
-    auto nichtErzeugt = [&](int code) {
-        return Message::error(QStringLiteral("Fehler ") + QString::number(code) +
-                              QStringLiteral(":") + kCR + QStringLiteral("Die Datei \"") + f +
-                              QStringLiteral("\" konnte nicht erzeugt werden !") + kCR +
-                              QStringLiteral("Kein Datenträger oder Datenträger "
-                                             "schreibgeschützt..."));
-    };
-
     QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        ergebnis.message = nichtErzeugt(int(datei.error()));
+    Ausgabedatei datei(pfad);
+    if (!datei.oeffnen()) {
+        // A device or pipe in place of the file is named as such; otherwise
+        // the code is the system's error number.
+        ergebnis.message =
+            datei.ursache() == Ausgabedatei::Ursache::KeineGewoehnlicheDatei
+                ? datei.meldung(f)
+                : Message::error(QStringLiteral("Fehler ") + QString::number(datei.systemFehler()) +
+                                 QStringLiteral(":") + kCR + QStringLiteral("Die Datei \"") + f +
+                                 QStringLiteral("\" konnte nicht erzeugt werden !") + kCR +
+                                 QStringLiteral("Kein Datenträger oder Datenträger "
+                                                "schreibgeschützt..."));
         return ergebnis;
     }
 
@@ -660,7 +668,7 @@ SchreibErgebnis schreiben(const TKlasse& klasse, const QString& pfad,
     const qint64 benoetigt = kodiert.daten.size();
     const qint64 frei = FreeSpace::available(pfad);
     if (frei < 0 || frei < benoetigt) {
-        datei.cancelWriting();
+        datei.verwerfen();
         ergebnis.message = Message::error(
             QStringLiteral("Die Datei \"") + f +
             QStringLiteral("\" konnte nicht abgelegt werden !") + kCR +
@@ -670,10 +678,8 @@ SchreibErgebnis schreiben(const TKlasse& klasse, const QString& pfad,
         return ergebnis;
     }
 
-    if (datei.write(kodiert.daten) != kodiert.daten.size() || !datei.commit()) {
-        const int code = int(datei.error());
-        datei.cancelWriting();
-        ergebnis.message = nichtErzeugt(code);
+    if (!datei.schreiben(kodiert.daten) || !datei.abschliessen()) {
+        ergebnis.message = datei.meldung(f);
         return ergebnis;
     }
     ergebnis.status = Status::Ok;

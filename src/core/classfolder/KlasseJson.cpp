@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -228,9 +229,24 @@ void wertSchreiben(QByteArray& out, const QJsonValue& v, int tiefe) {
 
 // ------------------------------------------------------------- from JSON
 
+// The stored password value (a hash) is a string 20 of the file.
+constexpr int kPasswortTextBreite = 20;
+
+// A character no text field takes: the C0 controls, DEL and the C1
+// controls (among them the five bytes Windows-1252 leaves undefined). Line
+// breaks and tabs, the white space of a typed text, are allowed in the
+// assessment texts only.
+bool steuerzeichen(QChar c, bool zeilenumbruchErlaubt) {
+    const char16_t u = c.unicode();
+    if (zeilenumbruchErlaubt && (u == u'\n' || u == u'\r' || u == u'\t'))
+        return false;
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+}
+
 class Leser {
 public:
     QString fehler;
+    QStringList gekuerzt;
 
     bool fehlschlag(const QString& ort, const QString& was) {
         if (fehler.isEmpty())
@@ -238,10 +254,25 @@ public:
         return false;
     }
 
-    bool text(const QJsonValue& v, const QString& ort, QString& ziel) {
+    // A text of a field `breite` characters wide. Longer texts are taken
+    // whole (the file writer cuts them) and the cut is noted in `gekuerzt`.
+    bool text(const QJsonValue& v, const QString& ort, QString& ziel, int breite,
+              bool zeilen = false) {
         if (!v.isString())
             return fehlschlag(ort, QStringLiteral("ein Text in Anführungszeichen wird erwartet."));
-        ziel = v.toString();
+        const QString wert = v.toString();
+        for (qsizetype i = 0; i < wert.size(); ++i) {
+            if (steuerzeichen(wert.at(i), zeilen))
+                return fehlschlag(ort, QStringLiteral("das Steuerzeichen U+%1 an Stelle %2 ist in "
+                                                      "diesem Feld nicht erlaubt.")
+                                           .arg(wert.at(i).unicode(), 4, 16, QLatin1Char('0'))
+                                           .arg(i + 1));
+        }
+        if (wert.size() > breite)
+            gekuerzt << ort + QStringLiteral(": %1 Zeichen, gespeichert werden nur die ersten %2.")
+                                  .arg(wert.size())
+                                  .arg(breite);
+        ziel = wert;
         return true;
     }
 
@@ -251,6 +282,11 @@ public:
         } else if (const std::optional<qint64> n =
                        v.isDouble() ? alsGanzzahl(v.toDouble()) : std::nullopt) {
             ziel = *n;
+        } else if (v.isDouble() && std::trunc(v.toDouble()) == v.toDouble()) {
+            // A whole number beyond every integer type is out of the field's
+            // range; it is never cast.
+            return fehlschlag(
+                ort, QStringLiteral("die Zahl muss zwischen %1 und %2 liegen.").arg(min).arg(max));
         } else {
             return fehlschlag(ort, QStringLiteral("eine ganze Zahl wird erwartet."));
         }
@@ -316,10 +352,11 @@ public:
     }
 
     template <typename T, size_t N>
-    bool texte(const QJsonValue& v, const QString& ort, std::array<T, N>& ziel) {
-        return liste<QString, N>(
-            v, ort, ziel,
-            [this](const QJsonValue& e, const QString& o, QString& t) { return text(e, o, t); });
+    bool texte(const QJsonValue& v, const QString& ort, std::array<T, N>& ziel, int breite) {
+        return liste<QString, N>(v, ort, ziel,
+                                 [this, breite](const QJsonValue& e, const QString& o, QString& t) {
+                                     return text(e, o, t, breite);
+                                 });
     }
 
     static QString unter(const QString& ort, const QString& key) {
@@ -327,9 +364,9 @@ public:
     }
 };
 
-Leser::Feldleser alsText(Leser& l, QString& ziel) {
-    return [&l, &ziel](const QJsonValue& v, const QString& o) {
-        return l.text(v, o, ziel);
+Leser::Feldleser alsText(Leser& l, QString& ziel, int breite, bool zeilen = false) {
+    return [&l, &ziel, breite, zeilen](const QJsonValue& v, const QString& o) {
+        return l.text(v, o, ziel, breite, zeilen);
     };
 }
 Leser::Feldleser alsByte(Leser& l, quint8& ziel) {
@@ -342,29 +379,29 @@ Leser::Feldleser alsInt32(Leser& l, qint32& ziel) {
         return l.int32(v, o, ziel);
     };
 }
-template <size_t N> Leser::Feldleser alsTexte(Leser& l, std::array<QString, N>& ziel) {
-    return [&l, &ziel](const QJsonValue& v, const QString& o) {
-        return l.texte(v, o, ziel);
+template <size_t N> Leser::Feldleser alsTexte(Leser& l, std::array<QString, N>& ziel, int breite) {
+    return [&l, &ziel, breite](const QJsonValue& v, const QString& o) {
+        return l.texte(v, o, ziel, breite);
     };
 }
 
 bool kursLesen(Leser& l, const QJsonValue& v, const QString& ort, TWFPZensurenMem& kurs) {
     return l.objekt(v, ort,
                     {{"Gewaehlt", alsByte(l, kurs.Gewaehlt)},
-                     {"Kurs", alsText(l, kurs.Kurs)},
-                     {"Zensur", alsText(l, kurs.Zensur)}});
+                     {"Kurs", alsText(l, kurs.Kurs, Breite::Name)},
+                     {"Zensur", alsText(l, kurs.Zensur, Breite::Zensur)}});
 }
 
 bool klassenDatenLesen(Leser& l, const QJsonValue& v, KlassenDaten& d, bool& anzahlGegeben) {
     if (v.isObject())
         anzahlGegeben = v.toObject().contains(QStringLiteral("SchuelerAnzahl"));
     auto faecher = [&](const QJsonValue& w, const QString& o) {
-        return l.liste<TFach, kFaecher>(w, o, d.Faecher,
-                                        [&l](const QJsonValue& e, const QString& eo, TFach& f) {
-                                            return l.objekt(e, eo,
-                                                            {{"FachAktiv", alsByte(l, f.FachAktiv)},
-                                                             {"FachName", alsText(l, f.FachName)}});
-                                        });
+        return l.liste<TFach, kFaecher>(
+            w, o, d.Faecher, [&l](const QJsonValue& e, const QString& eo, TFach& f) {
+                return l.objekt(e, eo,
+                                {{"FachAktiv", alsByte(l, f.FachAktiv)},
+                                 {"FachName", alsText(l, f.FachName, Breite::Name)}});
+            });
     };
     using Gruppe = std::array<TVariablesFach, kVariableNamen>;
     auto variable = [&](const QJsonValue& w, const QString& o) {
@@ -372,8 +409,9 @@ bool klassenDatenLesen(Leser& l, const QJsonValue& v, KlassenDaten& d, bool& anz
             w, o, d.VariableFaecher, [&l](const QJsonValue& g, const QString& go, Gruppe& gruppe) {
                 return l.liste<TVariablesFach, kVariableNamen>(
                     g, go, gruppe, [&l](const QJsonValue& e, const QString& eo, TVariablesFach& f) {
-                        return l.objekt(
-                            e, eo, {{"Flag", alsByte(l, f.Flag)}, {"Name", alsText(l, f.Name)}});
+                        return l.objekt(e, eo,
+                                        {{"Flag", alsByte(l, f.Flag)},
+                                         {"Name", alsText(l, f.Name, Breite::Name)}});
                     });
             });
     };
@@ -383,14 +421,14 @@ bool klassenDatenLesen(Leser& l, const QJsonValue& v, KlassenDaten& d, bool& anz
             [&l](const QJsonValue& e, const QString& eo, quint8& f) { return l.byte(e, eo, f); });
     };
     return l.objekt(v, QStringLiteral("KlassenDaten"),
-                    {{"Klasse", alsText(l, d.Klasse)},
-                     {"Schuljahr", alsText(l, d.Schuljahr)},
+                    {{"Klasse", alsText(l, d.Klasse, Breite::Klasse)},
+                     {"Schuljahr", alsText(l, d.Schuljahr, Breite::Schuljahr)},
                      {"ErstesHalbjahr", alsByte(l, d.ErstesHalbjahr)},
                      {"SchuelerAnzahl", alsInt32(l, d.SchuelerAnzahl)},
-                     {"Ort", alsText(l, d.Ort)},
-                     {"Datum", alsText(l, d.Datum)},
+                     {"Ort", alsText(l, d.Ort, Breite::Ort)},
+                     {"Datum", alsText(l, d.Datum, Breite::Datum)},
                      {"AbschnittAktiv", aktiv},
-                     {"Ueberschrift", alsTexte(l, d.Ueberschrift)},
+                     {"Ueberschrift", alsTexte(l, d.Ueberschrift, Breite::Ueberschrift)},
                      {"GeburtsortVerwenden", alsByte(l, d.GeburtsortVerwenden)},
                      {"MonatAusschreiben", alsByte(l, d.MonatAusschreiben)},
                      {"ZensurenAbschnitt", alsByte(l, d.ZensurenAbschnitt)},
@@ -398,16 +436,16 @@ bool klassenDatenLesen(Leser& l, const QJsonValue& v, KlassenDaten& d, bool& anz
                      {"VariableFaecher", variable},
                      {"ZensurenAlsText", alsByte(l, d.ZensurenAlsText)},
                      {"KurseUnterstuetzen", alsByte(l, d.KurseUnterstuetzen)},
-                     {"Wahlpflichtkurse", alsTexte(l, d.Wahlpflichtkurse)},
-                     {"WahlfreieKurse", alsTexte(l, d.WahlfreieKurse)},
-                     {"TitelWahlpflicht", alsText(l, d.TitelWahlpflicht)},
-                     {"TitelWahlfrei", alsText(l, d.TitelWahlfrei)},
+                     {"Wahlpflichtkurse", alsTexte(l, d.Wahlpflichtkurse, Breite::Name)},
+                     {"WahlfreieKurse", alsTexte(l, d.WahlfreieKurse, Breite::Name)},
+                     {"TitelWahlpflicht", alsText(l, d.TitelWahlpflicht, Breite::Name)},
+                     {"TitelWahlfrei", alsText(l, d.TitelWahlfrei, Breite::Name)},
                      {"NeuAngelegt", alsByte(l, d.NeuAngelegt)},
                      {"AbkuerzungenAusschreiben", alsByte(l, d.AbkuerzungenAusschreiben)},
                      {"SchuljahrZahl", alsInt32(l, d.SchuljahrZahl)},
-                     {"VorlageDatei", alsText(l, d.VorlageDatei)},
-                     {"FormularDatei", alsText(l, d.FormularDatei)},
-                     {"ZusatztextDatei", alsText(l, d.ZusatztextDatei)}});
+                     {"VorlageDatei", alsText(l, d.VorlageDatei, Breite::Pfad)},
+                     {"FormularDatei", alsText(l, d.FormularDatei, Breite::Pfad)},
+                     {"ZusatztextDatei", alsText(l, d.ZusatztextDatei, Breite::Pfad)}});
 }
 
 bool kindLesen(Leser& l, const QJsonValue& v, const QString& ort, int& slot, TKindMem& k) {
@@ -416,7 +454,8 @@ bool kindLesen(Leser& l, const QJsonValue& v, const QString& ort, int& slot, TKi
         return l.liste<TBewertungMem, kAbschnitte>(
             w, o, k.Abschnitte, [&l](const QJsonValue& e, const QString& eo, TBewertungMem& a) {
                 return l.objekt(e, eo,
-                                {{"Flag", alsByte(l, a.Flag)}, {"Text", alsText(l, a.Text)}});
+                                {{"Flag", alsByte(l, a.Flag)},
+                                 {"Text", alsText(l, a.Text, Breite::Abschnittstext, true)}});
             });
     };
     auto kurse = [&](std::array<TWFPZensurenMem, kKurseJeSchueler>& ziel) {
@@ -436,14 +475,14 @@ bool kindLesen(Leser& l, const QJsonValue& v, const QString& ort, int& slot, TKi
     };
     const bool ok = l.objekt(v, ort,
                              {{"Slot", slotLesen},
-                              {"Vorname", alsText(l, k.Vorname)},
-                              {"Nachname", alsText(l, k.Nachname)},
+                              {"Vorname", alsText(l, k.Vorname, Breite::Name)},
+                              {"Nachname", alsText(l, k.Nachname, Breite::Name)},
                               {"Weiblich", alsByte(l, k.Weiblich)},
-                              {"Geburtsdatum", alsText(l, k.Geburtsdatum)},
-                              {"Geburtsort", alsText(l, k.Geburtsort)},
+                              {"Geburtsdatum", alsText(l, k.Geburtsdatum, Breite::Geburtsdatum)},
+                              {"Geburtsort", alsText(l, k.Geburtsort, Breite::Name)},
                               {"Abschnitte", abschnitte},
-                              {"Zensuren", alsTexte(l, k.Zensuren)},
-                              {"Varianten", alsTexte(l, k.Varianten)},
+                              {"Zensuren", alsTexte(l, k.Zensuren, Breite::Zensur)},
+                              {"Varianten", alsTexte(l, k.Varianten, Breite::Name)},
                               {"Wahlpflicht", kurse(k.Wahlpflicht)},
                               {"Wahlfrei", kurse(k.Wahlfrei)},
                               {"DruckAnzahl", alsInt32(l, k.DruckAnzahl)}});
@@ -481,7 +520,7 @@ Import fromJson(const QJsonObject& objekt) {
     QList<int> belegteSlots;
     auto typ = [&](const QJsonValue& v, const QString& ort) {
         QString t;
-        if (!l.text(v, ort, t))
+        if (!l.text(v, ort, t, int(QStringLiteral("Zeugnismappe").size())))
             return false;
         return t == QStringLiteral("Zeugnismappe") ||
                l.fehlschlag(ort, QStringLiteral("hier muss \"Zeugnismappe\" stehen."));
@@ -489,7 +528,7 @@ Import fromJson(const QJsonObject& objekt) {
     auto passwort = [&](const QJsonValue& v, const QString& ort) {
         return l.objekt(v, ort,
                         {{"Flag", alsByte(l, ergebnis.passwort.Flag)},
-                         {"Text", alsText(l, ergebnis.passwort.Text)}});
+                         {"Text", alsText(l, ergebnis.passwort.Text, kPasswortTextBreite)}});
     };
     auto daten = [&](const QJsonValue& v, const QString&) {
         return klassenDatenLesen(l, v, ergebnis.klasse.Daten, anzahlGegeben);
@@ -531,6 +570,16 @@ Import fromJson(const QJsonObject& objekt) {
     qint32& anzahl = ergebnis.klasse.Daten.SchuelerAnzahl;
     if (!anzahlGegeben && hoechsterSlot > 0)
         anzahl = hoechsterSlot;
+    if (anzahl < 0 || anzahl > kMaxSchueler) {
+        ergebnis.fehler = QStringLiteral("KlassenDaten.SchuelerAnzahl: %1 passt nicht zu den %2 "
+                                         "Schülern in \"Schueler\"; die Anzahl muss zwischen %3 "
+                                         "und %4 liegen.")
+                              .arg(anzahl)
+                              .arg(belegteSlots.size())
+                              .arg(hoechsterSlot)
+                              .arg(kMaxSchueler);
+        return ergebnis;
+    }
     if (hoechsterSlot > anzahl) {
         ergebnis.fehler = QStringLiteral("KlassenDaten.SchuelerAnzahl: %1 ist kleiner als der "
                                          "höchste Slot %2 in \"Schueler\"; diese Schüler gingen "
@@ -539,6 +588,7 @@ Import fromJson(const QJsonObject& objekt) {
                               .arg(hoechsterSlot);
         return ergebnis;
     }
+    ergebnis.gekuerzt = l.gekuerzt;
     ergebnis.ok = true;
     return ergebnis;
 }

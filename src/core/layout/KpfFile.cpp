@@ -1,11 +1,11 @@
 #include "core/layout/KpfFile.h"
 
+#include "core/common/Ausgabedatei.h"
+#include "core/common/Eingabedatei.h"
 #include "core/common/Record.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace KpfFile {
 
@@ -74,23 +74,26 @@ ReadResult read(const QString& path) {
     ReadResult result;
     if (path.isEmpty())
         return result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    // One byte more than a layout file holds is enough to see a wrong size.
+    const Eingabedatei::Gelesen gelesen =
+        Eingabedatei::lesen(path, kFileSize + 1, Eingabedatei::Ueberlaenge::Abschneiden);
+    switch (gelesen.fehler) {
+    case Eingabedatei::Fehler::Keiner:
+        return parse(gelesen.daten, path);
+    case Eingabedatei::Fehler::Fehlt:
         result.message = doesNotExist(path);
         return result;
-    }
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        result.message = cannotOpen(path);
+    case Eingabedatei::Fehler::KeineGewoehnlicheDatei:
+    case Eingabedatei::Fehler::UngueltigerName:
+        result.message = Eingabedatei::meldung(path, gelesen, kFileSize);
         return result;
+    case Eingabedatei::Fehler::Ordner:
+    case Eingabedatei::Fehler::ZuGross:
+    case Eingabedatei::Fehler::NichtLesbar:
+        break;
     }
-    // One byte more than a layout file holds is enough to see a wrong size.
-    const QByteArray bytes = file.read(kFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.message = cannotOpen(path);
-        return result;
-    }
-    return parse(bytes, path);
+    result.message = cannotOpen(path);
+    return result;
 }
 
 QByteArray serialize(const TFormularLayout& layout) {
@@ -106,10 +109,15 @@ WriteResult write(const QString& path, const TFormularLayout& layout) {
         return result;
     const QByteArray bytes = serialize(layout);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        result.message = cannotCreate(path);
+    Ausgabedatei file(path);
+    if (!file.oeffnen()) {
+        result.message = file.ursache() == Ausgabedatei::Ursache::KeineGewoehnlicheDatei
+                             ? file.meldung(path)
+                             : cannotCreate(path);
+        return result;
+    }
+    if (!file.schreiben(bytes) || !file.abschliessen()) {
+        result.message = file.meldung(path);
         return result;
     }
     result.written = true;

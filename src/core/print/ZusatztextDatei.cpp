@@ -1,37 +1,33 @@
 #include "core/print/ZusatztextDatei.h"
 
+#include "core/common/Ausgabedatei.h"
 #include "core/common/Cp1252.h"
+#include "core/common/Eingabedatei.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ZusatztextDatei {
 
 namespace {
 const QChar kQuote = QLatin1Char('"');
-// A text file far beyond any extra text is not read into the window.
-constexpr qint64 kHoechstens = 1024 * 1024;
 } // namespace
 
 Gelesen lesen(const QString& path) {
     Gelesen result;
-    if (!QFileInfo::exists(path)) {
+    const Eingabedatei::Gelesen gelesen =
+        Eingabedatei::lesen(path, kHoechstens, Eingabedatei::Ueberlaenge::Abweisen);
+    if (gelesen.fehler == Eingabedatei::Fehler::Fehlt) {
         result.message = Message::error(
             QStringLiteral("Die Datei ") + path + QStringLiteral(" existiert nicht...") + kCR +
             kCR + QStringLiteral("Datei umbenannt oder Datenträger nicht verfügbar!"));
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kHoechstens) {
-        result.message = Message::error(QStringLiteral("Kann die Datei ") + path +
-                                        QStringLiteral(" nicht öffnen...") + kCR + kCR +
-                                        QStringLiteral("Die Datei ist keine Textdatei, zu groß "
-                                                       "oder nicht lesbar!"));
+    if (!gelesen.ok()) {
+        result.message = Eingabedatei::meldung(path, gelesen, kHoechstens);
         return result;
     }
-    QString text = Cp1252::decode(file.readAll());
+    QString text = Cp1252::decode(gelesen.daten);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     result.text = text;
@@ -49,13 +45,17 @@ std::optional<Message> schreiben(const QString& path, const QString& text) {
             unencodable + kCR + kCR + QStringLiteral("Bitte ändern Sie den Zusatztext."));
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    Ausgabedatei file(path);
+    if (!file.oeffnen()) {
+        if (file.ursache() == Ausgabedatei::Ursache::KeineGewoehnlicheDatei)
+            return file.meldung(path);
         return Message::error(QStringLiteral("Die Datei ") + kQuote + path + kQuote +
                               QStringLiteral(" kann nicht erzeugt werden !") + kCR +
                               QStringLiteral("Kein Datenträger, Datenträger schreibgeschützt oder "
                                              "voll..."));
     }
+    if (!file.schreiben(bytes) || !file.abschliessen())
+        return file.meldung(path);
     return std::nullopt;
 }
 

@@ -11,6 +11,9 @@
 
 namespace ZusatztextDatei {
 
+// A text file far beyond any extra text (1 MB) is not read.
+inline constexpr qint64 kHoechstens = 1024 * 1024;
+
 struct Gelesen {
     std::optional<QString> text; // set on success
     std::optional<Message> message;

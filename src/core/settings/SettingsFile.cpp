@@ -1,13 +1,12 @@
 #include "core/settings/SettingsFile.h"
 
+#include "core/common/Ausgabedatei.h"
+#include "core/common/Eingabedatei.h"
 #include "core/common/Record.h"
 #include "core/common/StringShift.h"
 #include "core/settings/PasswordCopies.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace SettingsFile {
 namespace {
@@ -42,6 +41,13 @@ Message foreignFileMessage() {
                           QStringLiteral("Der Klassenpilot startet mit Standard-Setupwerten ..."));
 }
 
+Message notAFileMessage(const QString& path) {
+    return Message::error(
+        QStringLiteral("Die Setup-Datei ") + path + QStringLiteral(" kann nicht gelesen werden.") +
+        kCR + Eingabedatei::grund(Eingabedatei::Fehler::KeineGewoehnlicheDatei, 0) + kCR +
+        QStringLiteral("Der Klassenpilot startet mit Standard-Setupwerten ..."));
+}
+
 Message passwordRestoredMessage() {
     return Message::warning(
         QStringLiteral("Kann die Datei \"Settings.bin\" nicht finden.") + kCR +
@@ -72,14 +78,16 @@ SettingsReadResult read(const QString& directory, QSettings& store) {
     SettingsReadResult result;
     const QString path = filePath(directory);
 
-    if (!QFileInfo::exists(path)) {
+    // Bytes after the record are ignored, so no more than the record is read.
+    const Eingabedatei::Gelesen gelesen =
+        Eingabedatei::lesen(path, kFileSize, Eingabedatei::Ueberlaenge::Abschneiden);
+    if (gelesen.fehler == Eingabedatei::Fehler::Fehlt) {
         result.missing = true;
+    } else if (gelesen.fehler == Eingabedatei::Fehler::KeineGewoehnlicheDatei ||
+               gelesen.fehler == Eingabedatei::Fehler::UngueltigerName) {
+        result.messages.append(notAFileMessage(path));
     } else {
-        QFile file(path);
-        std::optional<SettingsRecord> record;
-        if (file.open(QIODevice::ReadOnly))
-            record = parse(file.read(kFileSize));
-        if (record) {
+        if (const std::optional<SettingsRecord> record = parse(gelesen.daten)) {
             result.record = *record;
             return result;
         }
@@ -99,18 +107,17 @@ SettingsReadResult read(const QString& directory, QSettings& store) {
     return result;
 }
 
-bool write(const QString& directory, const SettingsRecord& record) {
-    if (!QDir().mkpath(directory))
-        return false;
-    QSaveFile file(filePath(directory));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+bool write(const QString& directory, const SettingsRecord& record, Message* fehler) {
+    const QString path = filePath(directory);
+    Ausgabedatei file(path);
     const QByteArray data = serialize(record);
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
+    if (!QDir().mkpath(directory) || !file.oeffnen() || !file.schreiben(data) ||
+        !file.abschliessen()) {
+        if (fehler)
+            *fehler = file.meldung(path);
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 } // namespace SettingsFile

@@ -61,10 +61,13 @@ QByteArray serialize(const SettingsRecord& record);
 SettingsReadResult read(const QString& directory, QSettings& store = SettingsDirectory::store());
 
 // Writes directory/Settings.bin atomically, creating the directory when
-// needed. Returns false, leaving any previous file intact, when it fails.
-bool write(const QString& directory, const SettingsRecord& record);
+// needed. Returns false, leaving any previous file intact, when it fails;
+// then *fehler (when given) holds the message with the cause.
+bool write(const QString& directory, const SettingsRecord& record, Message* fehler = nullptr);
 
 Message foreignFileMessage();
+// Settings.bin is a folder, pipe or device: the defaults are used.
+Message notAFileMessage(const QString& path);
 Message passwordRestoredMessage();
 
 } // namespace SettingsFile

@@ -1,12 +1,12 @@
 #include "core/textblocks/BausteinFile.h"
 
+#include "core/common/Ausgabedatei.h"
+#include "core/common/Eingabedatei.h"
 #include "core/common/FreeSpace.h"
 #include "core/common/Record.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace BausteinFile {
 namespace {
@@ -53,12 +53,6 @@ Message keinPlatz(const QString& path, qint64 benoetigt) {
         QStringLiteral("Es ist nicht genug Platz auf dem Datenträger vorhanden !") + kCR +
         QStringLiteral("Für diese Datei werden ") + QString::number(benoetigt) +
         QStringLiteral(" Byte benötigt..."));
-}
-
-Message schreibfehler(const QString& path, const QString& grund) {
-    return Message::error(QStringLiteral("Fehler beim Schreiben der Datei \"") + path +
-                          QStringLiteral("\":") + kCR + grund + kCR +
-                          QStringLiteral("Die bisherige Datei bleibt unverändert."));
 }
 
 Message nichtSpeicherbar(const QString& path, const QString& zeichen, const QStringList& namen) {
@@ -124,25 +118,20 @@ ReadResult parse(QByteArrayView data, const QString& path) {
 ReadResult read(const QString& path) {
     if (path.isEmpty())
         return {};
-    if (!QFileInfo::exists(path)) {
-        ReadResult result;
-        result.message = nichtVorhanden(path);
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReadResult result;
-        result.message = beschaedigt(path);
-        return result;
-    }
     // A file of any size is read only as far as the 999 records reach.
-    const QByteArray data = file.read(kLeseGrenze);
-    if (file.error() != QFileDevice::NoError) {
-        ReadResult result;
+    const Eingabedatei::Gelesen gelesen =
+        Eingabedatei::lesen(path, kLeseGrenze, Eingabedatei::Ueberlaenge::Abschneiden);
+    if (gelesen.ok())
+        return parse(gelesen.daten, path);
+    ReadResult result;
+    if (gelesen.fehler == Eingabedatei::Fehler::Fehlt)
+        result.message = nichtVorhanden(path);
+    else if (gelesen.fehler == Eingabedatei::Fehler::KeineGewoehnlicheDatei ||
+             gelesen.fehler == Eingabedatei::Fehler::UngueltigerName)
+        result.message = Eingabedatei::meldung(path, gelesen, kLeseGrenze);
+    else
         result.message = beschaedigt(path);
-        return result;
-    }
-    return parse(data, path);
+    return result;
 }
 
 QByteArray serialize(const TBausteinFeld& feld, int abschnitt, QString* unencodable,
@@ -192,22 +181,22 @@ WriteResult write(const TBausteinFeld& feld, const QString& path, int abschnitt)
     }
 
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.message = nichtErzeugt(path, int(file.error()));
+    Ausgabedatei file(path);
+    if (!file.oeffnen()) {
+        result.message = file.ursache() == Ausgabedatei::Ursache::KeineGewoehnlicheDatei
+                             ? file.meldung(path)
+                             : nichtErzeugt(path, file.systemFehler());
         return result;
     }
     // The file really takes 324 bytes per record besides the head.
     const qint64 frei = FreeSpace::available(path);
     if (frei >= 0 && frei < data.size()) {
-        file.cancelWriting();
+        file.verwerfen();
         result.message = keinPlatz(path, data.size());
         return result;
     }
-    if (file.write(data) != data.size() || !file.commit()) {
-        const QString grund = file.errorString();
-        file.cancelWriting();
-        result.message = schreibfehler(path, grund);
+    if (!file.schreiben(data) || !file.abschliessen()) {
+        result.message = file.meldung(path);
         return result;
     }
     result.ok = true;

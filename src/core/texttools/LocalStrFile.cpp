@@ -1,11 +1,11 @@
 #include "core/texttools/LocalStrFile.h"
 
+#include "core/common/Ausgabedatei.h"
+#include "core/common/Eingabedatei.h"
 #include "core/common/Record.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace LocalStrFile {
 namespace {
@@ -38,23 +38,20 @@ ReadResult parse(QByteArrayView data, const QString& path) {
 }
 
 ReadResult read(const QString& path) {
-    if (!QFileInfo::exists(path)) {
-        ReadResult result;
+    const Eingabedatei::Gelesen gelesen =
+        Eingabedatei::lesen(path, kLeseGrenze, Eingabedatei::Ueberlaenge::Abschneiden);
+    if (gelesen.ok())
+        return parse(gelesen.daten, path);
+    ReadResult result;
+    if (gelesen.fehler == Eingabedatei::Fehler::Fehlt) {
         result.ok = true;
         return result;
     }
-    QFile file(path);
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
-        data = file.read(qint64(kSatzGroesse) * kTrennEintraege);
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        ReadResult result;
-        result.message = Message::error(
-            QStringLiteral("Kann die Datei \"") + path + QStringLiteral("\" nicht lesen.") + kCR +
-            QStringLiteral("Die Silbentrennung bleibt leer; die Datei wird nicht überschrieben."));
-        return result;
-    }
-    return parse(data, path);
+    result.message = Message::error(
+        QStringLiteral("Kann die Datei \"") + path + QStringLiteral("\" nicht lesen.") + kCR +
+        Eingabedatei::grund(gelesen.fehler, kLeseGrenze) + kCR +
+        QStringLiteral("Die Silbentrennung bleibt leer; die Datei wird nicht überschrieben."));
+    return result;
 }
 
 QByteArray serialize(const TTrennliste& liste, QString* unencodable) {
@@ -86,12 +83,9 @@ WriteResult write(const TTrennliste& liste, const QString& path) {
         return result;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        result.message =
-            Message::error(QStringLiteral("Fehler beim Schreiben der Datei \"") + path +
-                           QStringLiteral("\":") + kCR + file.errorString() + kCR +
-                           QStringLiteral("Die bisherige Datei bleibt unverändert."));
+    Ausgabedatei file(path);
+    if (!file.oeffnen() || !file.schreiben(data) || !file.abschliessen()) {
+        result.message = file.meldung(path);
         return result;
     }
     result.ok = true;

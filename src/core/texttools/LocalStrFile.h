@@ -17,6 +17,8 @@ namespace LocalStrFile {
 inline const QString kDateiName = QStringLiteral("LocalStr.bin");
 inline constexpr int kSatzGroesse = 102;
 inline constexpr int kBreite = 50;
+// The reader reads no further than the 999 records of the list.
+inline constexpr qint64 kLeseGrenze = qint64(kSatzGroesse) * kTrennEintraege;
 
 // "<settingsDir>/LocalStr.bin".
 QString pfad(const QString& settingsDir);

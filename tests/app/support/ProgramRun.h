@@ -2,6 +2,9 @@
 // Runs the real program binary for the command-line tests. Every run gets its
 // own settings directory, so no test touches the teacher's real one.
 
+#include "core/classfolder/ExampleClass.h"
+#include "core/textblocks/ExampleLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -49,4 +52,11 @@ inline void schreibe(const QString& pfad, const QByteArray& inhalt) {
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write(inhalt);
+}
+
+// Lays out the example class and library in the settings directory `home`,
+// as the window's first start does (the tools themselves never do).
+inline void legeBeispieleAn(const QString& home) {
+    EXPECT_FALSE(ensureExampleLibrary(home));
+    EXPECT_EQ(ensureExampleClass(home).status, KlasseFile::Status::Ok);
 }

@@ -136,7 +136,7 @@ TEST(KlasseJson, RefusesWhatDoesNotFitAndSaysWhere) {
         << kaputt.fehler.toStdString();
 }
 
-// Numbers beyond every integer type are refused as not whole, never cast:
+// Numbers beyond every integer type are refused as out of range, never cast:
 // casting 1e300 to an integer is undefined behaviour (the sanitized test
 // pass stops at it).
 TEST(KlasseJson, NumbersBeyondEveryIntegerAreRefusedWithoutConversion) {
@@ -145,10 +145,13 @@ TEST(KlasseJson, NumbersBeyondEveryIntegerAreRefusedWithoutConversion) {
         const QByteArray json = QByteArray(R"({"KlassenDaten": {"SchuljahrZahl": )") + zahl + "}}";
         const KlasseJson::Import i = KlasseJson::fromText(json);
         EXPECT_FALSE(i.ok) << zahl;
-        EXPECT_EQ(i.fehler,
-                  QStringLiteral("KlassenDaten.SchuljahrZahl: eine ganze Zahl wird erwartet."))
+        EXPECT_EQ(i.fehler, QStringLiteral("KlassenDaten.SchuljahrZahl: die Zahl muss zwischen "
+                                           "-2147483648 und 2147483647 liegen."))
             << zahl;
     }
+    // A number with a fraction is no whole number, however large.
+    EXPECT_EQ(KlasseJson::fromText(R"({"KlassenDaten": {"SchuljahrZahl": 2.5}})").fehler,
+              QStringLiteral("KlassenDaten.SchuljahrZahl: eine ganze Zahl wird erwartet."));
     // The lowest qint64 is still a whole number, just out of the field's range.
     const KlasseJson::Import tief =
         KlasseJson::fromText(R"({"KlassenDaten": {"SchuljahrZahl": -9223372036854775808}})");
@@ -159,4 +162,75 @@ TEST(KlasseJson, NumbersBeyondEveryIntegerAreRefusedWithoutConversion) {
     const QByteArray text = KlasseJson::toText(QJsonObject{{QStringLiteral("x"), 1e300}});
     EXPECT_EQ(QJsonDocument::fromJson(text).object().value(QStringLiteral("x")).toDouble(), 1e300)
         << text.toStdString();
+}
+
+TEST(KlasseJson, RefusesCountsAndControlCharactersThatDoNotBelong) {
+    struct Fall {
+        const char* json;
+        const char* fehler;
+    };
+    const Fall faelle[] = {
+        {R"({"KlassenDaten": {"SchuelerAnzahl": 1000}, "Schueler": [{}, {}]})",
+         "KlassenDaten.SchuelerAnzahl: 1000 passt nicht zu den 2 Schülern in \"Schueler\"; die "
+         "Anzahl muss zwischen 2 und 40 liegen."},
+        {R"({"KlassenDaten": {"SchuelerAnzahl": -1}})",
+         "KlassenDaten.SchuelerAnzahl: -1 passt nicht zu den 0 Schülern in \"Schueler\"; die "
+         "Anzahl muss zwischen 0 und 40 liegen."},
+        {R"({"Schueler": [{"Vorname": "An\u0000na"}]})",
+         "Schueler[0].Vorname: das Steuerzeichen U+0000 an Stelle 3 ist in diesem Feld nicht "
+         "erlaubt."},
+        {R"({"Schueler": [{"Nachname": "Berg\n"}]})",
+         "Schueler[0].Nachname: das Steuerzeichen U+000a an Stelle 5 ist in diesem Feld nicht "
+         "erlaubt."},
+        {R"({"KlassenDaten": {"Ueberschrift": ["a\u001bb"]}})",
+         "KlassenDaten.Ueberschrift[0]: das Steuerzeichen U+001b an Stelle 2 ist in diesem Feld "
+         "nicht erlaubt."},
+        {R"({"Schueler": [{"Abschnitte": [{"Text": "gut\u0000"}]}]})",
+         "Schueler[0].Abschnitte[0].Text: das Steuerzeichen U+0000 an Stelle 4 ist in diesem "
+         "Feld nicht erlaubt."},
+        {R"({"Schueler": [{"Abschnitte": [{"Text": "x\u0081"}]}]})",
+         "Schueler[0].Abschnitte[0].Text: das Steuerzeichen U+0081 an Stelle 2 ist in diesem "
+         "Feld nicht erlaubt."},
+        {R"({"KlassenDaten": {"SchuljahrZahl": 1e300}})",
+         "KlassenDaten.SchuljahrZahl: die Zahl muss zwischen -2147483648 und 2147483647 liegen."},
+        {R"({"KlassenDaten": {"SchuljahrZahl": -1e19}})",
+         "KlassenDaten.SchuljahrZahl: die Zahl muss zwischen -2147483648 und 2147483647 liegen."},
+    };
+    for (const Fall& fall : faelle) {
+        const KlasseJson::Import i = KlasseJson::fromText(fall.json);
+        EXPECT_FALSE(i.ok) << fall.json;
+        EXPECT_EQ(i.fehler, QString::fromUtf8(fall.fehler)) << fall.json;
+    }
+    // Line breaks and tabs belong to an assessment text; a count may leave
+    // empty slots behind the last pupil.
+    const KlasseJson::Import gut = KlasseJson::fromText(
+        R"({"KlassenDaten": {"SchuelerAnzahl": 40},
+            "Schueler": [{"Abschnitte": [{"Text": "Zeile 1\r\nZeile 2\tEnde"}]}]})");
+    ASSERT_TRUE(gut.ok) << gut.fehler.toStdString();
+    EXPECT_EQ(gut.klasse.Daten.SchuelerAnzahl, 40);
+    EXPECT_EQ(gut.klasse.Kinder[1].Abschnitte[0].Text, QStringLiteral("Zeile 1\r\nZeile 2\tEnde"));
+}
+
+TEST(KlasseJson, EveryTextLongerThanItsFieldIsReported) {
+    const QString vorname(81, u'a');
+    const QString text(1300, u't');
+    const QString ort(80, u'o');
+    const QByteArray json =
+        QStringLiteral(R"({"KlassenDaten": {"Ort": "%1", "Klasse": "12345678901"},
+        "Schueler": [{}, {"Vorname": "%2", "Abschnitte": [{}, {"Text": "%3"}]}]})")
+            .arg(ort, vorname, text)
+            .toUtf8();
+    const KlasseJson::Import i = KlasseJson::fromText(json);
+    ASSERT_TRUE(i.ok) << i.fehler.toStdString();
+    EXPECT_EQ(i.gekuerzt,
+              (QStringList{
+                  QStringLiteral("KlassenDaten.Klasse: 11 Zeichen, gespeichert werden nur die "
+                                 "ersten 10."),
+                  QStringLiteral("Schueler[1].Vorname: 81 Zeichen, gespeichert werden nur die "
+                                 "ersten 80."),
+                  QStringLiteral("Schueler[1].Abschnitte[1].Text: 1300 Zeichen, gespeichert werden "
+                                 "nur die ersten 1275."),
+              }));
+    // The model keeps the whole text; the file writer cuts it.
+    EXPECT_EQ(i.klasse.Kinder[2].Vorname, vorname);
 }
