@@ -271,11 +271,13 @@ TEST_F(PrintRunWindowTest, RefusingPrinterIsReportedAndNothingCounted) {
 TEST_F(PrintRunWindowTest, NamesakesEachPrintTheirOwnReport) {
     TKlasse k = klasse();
     k.Daten.SchuelerAnzahl = 4;
-    k.Kinder[4] = k.Kinder[1]; // a second Jonas Berg, born 01.03.2015 too
+    // The first text of each, as the report draws it.
+    const QString erster = QStringLiteral("# arbeitet sorgfältig und ausdauernd.");
+    const QString zweiter = QStringLiteral("# malt gern.");
+    // A second Jonas Berg (the first one is born on 01.03.2015).
+    k.Kinder[4] = k.Kinder[1];
     k.Kinder[4].Geburtsdatum = QStringLiteral("04.03.2015");
-    k.Kinder[4].Abschnitte[0].Text = QStringLiteral("# malt gern.");
-    const QString zweiter = QStringLiteral("Jonas malt gern.");
-    const QString erster = QStringLiteral("Jonas arbeitet sorgfältig und ausdauernd.");
+    k.Kinder[4].Abschnitte[0].Text = zweiter;
     SettingsRecord s = settings();
     s.setPrintOption(PrintOption::MarkedOnly, true);
     TFormularPrinter& w = open(k, s);
