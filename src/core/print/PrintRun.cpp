@@ -1,13 +1,10 @@
 #include "core/print/PrintRun.h"
 
-#include "core/classfolder/KlasseFile.h"
 #include "core/print/CompletePrint.h"
 #include "core/print/FormPrint.h"
 #include "core/print/PrintProgress.h"
 #include "core/print/ReportContext.h"
 #include "core/textblocks/TextFunctions.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -216,7 +213,9 @@ PrintRunResult PrintRun::printChecked(PrintRunSetup& setup) {
             break;
         if (row < 0 || row >= setup.klassenliste.size())
             continue;
-        const int slot = schuelerZumEintrag(klasse, setup.klassenliste.at(row), setup.namensFolge);
+        const int slot = setup.klassenliste.at(row).slot;
+        if (slot < 1 || slot > kMaxSchueler)
+            continue;
         TKindMem& kind = klasse.Kinder[size_t(slot)];
         if (!markedOnly && m_progress)
             m_progress->entry(row);
@@ -314,30 +313,12 @@ PrintRunResult PrintRun::printChecked(PrintRunSetup& setup) {
     return result;
 }
 
-QStringList klassenlisteMitZaehlern(const TKlasse& klasse, NamensFolge folge) {
-    QStringList entries;
-    for (const int slot : KlasseFile::slotsInListenfolge(klasse, folge)) {
-        const TKindMem& kind = klasse.Kinder.at(size_t(slot));
-        const QString name = anzeigeName(kind, folge);
-        entries << (kind.DruckAnzahl != 0
-                        ? QStringLiteral("%1 × [%2]").arg(kind.DruckAnzahl).arg(name)
-                        : name);
+QList<KlassenlistenEintrag> klassenlisteMitZaehlern(const TKlasse& klasse, NamensFolge folge) {
+    QList<KlassenlistenEintrag> entries = klassenlistenEintraege(klasse, folge);
+    for (KlassenlistenEintrag& entry : entries) {
+        const int anzahl = klasse.Kinder.at(size_t(entry.slot)).DruckAnzahl;
+        if (anzahl != 0)
+            entry.text = QStringLiteral("%1 × [%2]").arg(anzahl).arg(entry.text);
     }
     return entries;
-}
-
-int schuelerZumEintrag(const TKlasse& klasse, const QString& eintrag, NamensFolge folge) {
-    // "2 × [Anna Berg]": the name is what stands in the brackets. Taking it
-    // out first keeps "Berg, Anna" from matching the entry of "Berg, Annabell".
-    static const QRegularExpression counted(QStringLiteral("^-?\\d+ × \\[(.*)\\]$"));
-    const QRegularExpressionMatch match = counted.match(eintrag);
-    const QString name = match.hasMatch() ? match.captured(1) : eintrag;
-    if (const int slot = slotZumListeneintrag(klasse, name, folge); slot > 0)
-        return slot;
-    for (const int slot : klasse.schuelerSlots()) {
-        const QString display = anzeigeName(klasse.Kinder.at(size_t(slot)), folge);
-        if (!display.isEmpty() && eintrag.contains(display))
-            return slot;
-    }
-    return 1;
 }

@@ -31,6 +31,7 @@
 // PDF file that could not be written names the reports it held. Only the
 // reports that reached the printer or a written file are counted.
 
+#include "core/classfolder/KlassenlistenEintraege.h"
 #include "core/common/Message.h"
 #include "core/common/Waiter.h"
 #include "core/layout/TFormularLayout.h"
@@ -71,8 +72,9 @@ struct PrintRunSetup {
     // placements are applied by the run.
     TFormularLayout layout;
     NamensFolge namensFolge = NamensFolge::NachnameVorname;
-    // The class list as shown (klassenlisteMitZaehlern) and its marked rows.
-    QStringList klassenliste;
+    // The class list as shown (klassenlisteMitZaehlern), each entry with the
+    // slot of its pupil, and its marked rows.
+    QList<KlassenlistenEintrag> klassenliste;
     QList<int> markiert;
 };
 
@@ -135,11 +137,8 @@ private:
     bool m_cancelled = false;
 };
 
-// The class list as the print window shows it: display names in list order,
-// each with its print count in front when it is not 0 ("2 × [Anna Berg]").
-QStringList klassenlisteMitZaehlern(const TKlasse& klasse, NamensFolge folge);
-
-// The pupil slot of a class-list entry, with or without a print count: the
-// pupil whose display name equals the name of the entry; else the lowest
-// slot whose display name occurs in it; else slot 1.
-int schuelerZumEintrag(const TKlasse& klasse, const QString& eintrag, NamensFolge folge);
+// The class list as the print window shows it: the entries of the main
+// window's class list (namesakes told apart), in its order, each with its
+// print count in front when it is not 0 ("2 × [Anna Berg]") and with the
+// slot of its pupil.
+QList<KlassenlistenEintrag> klassenlisteMitZaehlern(const TKlasse& klasse, NamensFolge folge);

@@ -664,8 +664,8 @@ void TForm1::SB_LetztesZeugnisClick() {
     MemoX->setReadOnly(true);
 
     const QString titel = PageControl1->tabText(PageControl1->currentIndex());
-    const QString name = anzeigeName(m_mappe.Klasse.Kinder[size_t(m_currentSlot)], namensFolge());
-    const std::optional<QString> text = vorlageText(m_vorlage, titel, name, namensFolge());
+    const std::optional<QString> text =
+        vorlageText(m_vorlage, titel, m_mappe.Klasse.Kinder[size_t(m_currentSlot)], namensFolge());
     middleStack->setCurrentWidget(MemoX);
     TabSet1->setCurrentIndex(0);
     if (!text) {

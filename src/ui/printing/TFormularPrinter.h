@@ -265,6 +265,8 @@ private:
     void runInto(bool pdf, const QString& path);
     void probedruckToggled();
     QList<int> markedRows() const;
+    // The pupil slot a class-list row stands for (kept on its item), 0 for none.
+    int slotInRow(int row) const;
 
     // TFormularPrinterDesigner.cpp
     QWidget* buildDesignerTab();
@@ -302,7 +304,6 @@ private:
     TTrennliste m_trennliste;
     bool m_zensurenGezeigt = false;
     NamensFolge m_folge = NamensFolge::NachnameVorname;
-    QList<int> m_listenSlots; // the pupil of every row of the class list
 
     // Designer
     TFormularLayout m_layout;

@@ -4,7 +4,6 @@
 
 #include "ui/printing/TFormularPrinter.h"
 
-#include "core/classfolder/KlasseFile.h"
 #include "core/common/Waiter.h"
 #include "core/print/DruckfensterMeldungen.h"
 #include "core/print/Expose.h"
@@ -43,14 +42,15 @@ void TFormularPrinter::rebuildClassList() {
     // a refused one, started again without marking anew.
     QSet<int> marked;
     for (int row : markedRows())
-        marked.insert(m_listenSlots.value(row));
+        marked.insert(slotInRow(row));
     const QSignalBlocker block(KlassenListe);
     KlassenListe->clear();
-    KlassenListe->addItems(klassenlisteMitZaehlern(m_klasse, m_folge));
-    m_listenSlots = KlasseFile::slotsInListenfolge(m_klasse, m_folge);
-    for (int row = 0; row < KlassenListe->count(); ++row) {
-        if (marked.contains(m_listenSlots.value(row)))
-            KlassenListe->item(row)->setSelected(true);
+    // Each item keeps the slot of its pupil: two pupils of the same name
+    // have entries of their own, and neither is found again by its text.
+    for (const KlassenlistenEintrag& eintrag : klassenlisteMitZaehlern(m_klasse, m_folge)) {
+        auto* item = new QListWidgetItem(eintrag.text, KlassenListe);
+        item->setData(Qt::UserRole, eintrag.slot);
+        item->setSelected(marked.contains(eintrag.slot));
     }
     updateStartButton();
 }
@@ -68,6 +68,11 @@ QList<int> TFormularPrinter::markedRows() const {
             rows << row;
     }
     return rows;
+}
+
+int TFormularPrinter::slotInRow(int row) const {
+    const QListWidgetItem* item = KlassenListe->item(row);
+    return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
 void TFormularPrinter::probedruckToggled() {
@@ -199,9 +204,9 @@ void TFormularPrinter::runInto(bool pdf, const QString& path) {
         return m_abbrechen;
     };
 
-    QStringList klassenliste;
+    QList<KlassenlistenEintrag> klassenliste;
     for (int row = 0; row < KlassenListe->count(); ++row)
-        klassenliste << KlassenListe->item(row)->text();
+        klassenliste.append({KlassenListe->item(row)->text(), slotInRow(row)});
     PrintRunSetup setup{.klasse = m_klasse,
                         .settings = m_settings,
                         .trennliste = &m_trennliste,

@@ -147,7 +147,7 @@ void TFormularPrinter::enterPreview() {
     int slot = 0;
     const QList<int> rows = markedRows();
     if (!rows.isEmpty())
-        slot = m_listenSlots.value(rows.constLast());
+        slot = slotInRow(rows.constLast());
     if (slot == 0) {
         const QList<int> slots_ = m_klasse.schuelerSlots();
         slot = slots_.contains(1) || slots_.isEmpty() ? 1 : slots_.constFirst();

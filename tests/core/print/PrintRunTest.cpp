@@ -330,29 +330,61 @@ TEST(PrintRun, APdfFileThatIsNotWrittenNamesItsReportsAndCountsNone) {
 
 TEST(PrintRun, ClassListEntriesFindTheirPupils) {
     TKlasse klasse = PrintFixture::klasse();
-    klasse.Daten.SchuelerAnzahl = 4;
+    klasse.Daten.SchuelerAnzahl = 5;
     klasse.Kinder[3] = klasse.Kinder[1];
     klasse.Kinder[3].Vorname = QStringLiteral("Annabell");
     klasse.Kinder[4] = klasse.Kinder[1];
     klasse.Kinder[4].Nachname = QStringLiteral("Bergmann");
+    // A second "Berg, Anna", told apart by her date of birth.
+    klasse.Kinder[5] = klasse.Kinder[1];
+    klasse.Kinder[5].Geburtsdatum = QStringLiteral("01.02.2017");
     klasse.Kinder[3].DruckAnzahl = 2;
+    klasse.Kinder[5].DruckAnzahl = 12;
     const NamensFolge folge = NamensFolge::NachnameVorname;
-    EXPECT_EQ(
-        klassenlisteMitZaehlern(klasse, folge),
-        (QStringList{"Albrecht, Jonas", "Berg, Anna", "2 × [Berg, Annabell]", "Bergmann, Anna"}));
+    EXPECT_EQ(klassenlisteMitZaehlern(klasse, folge),
+              (QList<KlassenlistenEintrag>{{"Albrecht, Jonas", 2},
+                                           {"12 × [Berg, Anna (01.02.2017)]", 5},
+                                           {"Berg, Anna (14.03.2018)", 1},
+                                           {"2 × [Berg, Annabell]", 3},
+                                           {"Bergmann, Anna", 4}}));
+}
+
+// Two pupils of the same name: each entry prints its own pupil's report,
+// marked alone or in a run of the whole class.
+TEST(PrintRun, NamesakesPrintTheirOwnReports) {
+    const auto namesakes = [](Harness& run) {
+        run.klasse.Daten.SchuelerAnzahl = 3;
+        TKindMem& zweite = run.klasse.Kinder[3];
+        zweite = run.klasse.Kinder[1];
+        zweite.Geburtsdatum = QStringLiteral("01.02.2017");
+        zweite.Abschnitte[0].Text = QStringLiteral("Anna malt gern.");
+        zweite.Abschnitte[1].Text = QStringLiteral("Anna singt laut.");
+    };
+    // List (first name first): "Anna Berg (01.02.2017)" (slot 3),
+    // "Anna Berg (14.03.2018)" (slot 1), "Jonas Albrecht" (slot 2).
     struct Case {
-        QString entry;
+        int row;
         int slot;
+        const char* text;
+        const char* notText;
     };
-    const Case cases[] = {
-        {QStringLiteral("Berg, Anna"), 1},
-        {QStringLiteral("2 × [Berg, Annabell]"), 3},
-        {QStringLiteral("1 × [Berg, Anna]"), 1},
-        {QStringLiteral("Bergmann, Anna"), 4},
-        {QStringLiteral("12 × [Albrecht, Jonas]"), 2},
-        {QStringLiteral("Albrecht, Jonas (alt)"), 2}, // contains a name
-        {QStringLiteral("Niemand"), 1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(schuelerZumEintrag(klasse, c.entry, folge), c.slot) << c.entry.toStdString();
+    const Case cases[] = {{0, 3, "Anna malt gern.", "Anna arbeitet gern."},
+                          {1, 1, "Anna arbeitet gern.", "Anna malt gern."}};
+    for (const Case& c : cases) {
+        Harness run;
+        namesakes(run);
+        EXPECT_EQ(run.go(DruckZiel::Drucker, {c.row}).gedruckt, QList<int>{c.slot}) << c.row;
+        EXPECT_EQ(run.klasse.Kinder[size_t(c.slot)].DruckAnzahl, 1) << c.row;
+        EXPECT_TRUE(run.canvas.findText(QString::fromUtf8(c.text))) << c.row;
+        EXPECT_FALSE(run.canvas.findText(QString::fromUtf8(c.notText))) << c.row;
+    }
+
+    Harness all;
+    namesakes(all);
+    all.settings.setPrintOption(PrintOption::MarkedOnly, false);
+    EXPECT_EQ(all.go(DruckZiel::PdfDatei).gedruckt, (QList<int>{3, 1, 2}));
+    EXPECT_EQ(all.canvas.findText(QStringLiteral("Anna malt gern."))->page, 1);
+    EXPECT_EQ(all.canvas.findText(QStringLiteral("Anna arbeitet gern."))->page, 2);
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(all.klasse.Kinder[size_t(slot)].DruckAnzahl, 1) << slot;
 }

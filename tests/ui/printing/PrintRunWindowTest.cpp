@@ -265,3 +265,58 @@ TEST_F(PrintRunWindowTest, RefusingPrinterIsReportedAndNothingCounted) {
         EXPECT_EQ(w.klasse().Kinder[size_t(slot)].DruckAnzahl, 0);
     EXPECT_FALSE(w.B_Drucken->isHidden());
 }
+
+// Two pupils of the same name have entries of their own: marking one prints
+// that pupil's report, and the whole class prints both.
+TEST_F(PrintRunWindowTest, NamesakesEachPrintTheirOwnReport) {
+    TKlasse k = klasse();
+    k.Daten.SchuelerAnzahl = 4;
+    // The first text of each, as the report draws it.
+    const QString erster = QStringLiteral("# arbeitet sorgfältig und ausdauernd.");
+    const QString zweiter = QStringLiteral("# malt gern.");
+    // A second Jonas Berg (the first one is born on 01.03.2015).
+    k.Kinder[4] = k.Kinder[1];
+    k.Kinder[4].Geburtsdatum = QStringLiteral("04.03.2015");
+    k.Kinder[4].Abschnitte[0].Text = zweiter;
+    SettingsRecord s = settings();
+    s.setPrintOption(PrintOption::MarkedOnly, true);
+    TFormularPrinter& w = open(k, s);
+
+    struct Case {
+        QString entry;
+        int slot;
+        QString text;
+        QString notText;
+    };
+    const Case cases[] = {{QStringLiteral("Berg, Jonas (04.03.2015)"), 4, zweiter, erster},
+                          {QStringLiteral("Berg, Jonas (01.03.2015)"), 1, erster, zweiter}};
+    for (const Case& c : cases) {
+        m_drucker.printer.clear();
+        const QList<QListWidgetItem*> items = w.KlassenListe->findItems(c.entry, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << c.entry.toStdString();
+        w.KlassenListe->clearSelection();
+        items.first()->setSelected(true);
+        QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+        EXPECT_EQ(jobs(m_drucker.printer), 1) << c.entry.toStdString();
+        EXPECT_TRUE(m_drucker.printer.findText(c.text)) << c.entry.toStdString();
+        EXPECT_FALSE(m_drucker.printer.findText(c.notText)) << c.entry.toStdString();
+        EXPECT_EQ(w.klasse().Kinder[size_t(c.slot)].DruckAnzahl, 1) << c.entry.toStdString();
+        // The entry keeps its pupil with the new counter in front.
+        EXPECT_EQ(
+            w.KlassenListe
+                ->findItems(QStringLiteral("1 × [") + c.entry + QLatin1Char(']'), Qt::MatchExactly)
+                .size(),
+            1);
+    }
+
+    // "Alle": every pupil once, both namesakes among them.
+    m_drucker.printer.clear();
+    w.RB_Alle->setChecked(true);
+    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    EXPECT_EQ(jobs(m_drucker.printer), 4);
+    EXPECT_TRUE(m_drucker.printer.findText(zweiter));
+    EXPECT_TRUE(m_drucker.printer.findText(erster));
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_EQ(w.klasse().Kinder[size_t(slot)].DruckAnzahl, slot == 2 || slot == 3 ? 1 : 2)
+            << slot;
+}
