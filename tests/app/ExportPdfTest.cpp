@@ -171,6 +171,7 @@ TEST(ExportPdf, TheExtraTextFileIsPrintedUnderEveryReport) {
 // stderr names the pupils left out in one message.
 TEST(ExportPdf, ReportsThatDoNotFitAreNamedInOneMessageOnStderr) {
     QTemporaryDir home;
+    legeBeispieleAn(home.path());
     const QString first = home.filePath(QStringLiteral("erst.pdf"));
     ASSERT_EQ(program(home.path(), {QStringLiteral("--export-pdf"), first, home.filePath(kExample)})
                   .exitCode,
