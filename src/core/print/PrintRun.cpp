@@ -102,11 +102,17 @@ bool PrintRun::finishPage(State& state) {
     return false;
 }
 
-QString PrintRun::namensListe(const TKlasse& klasse, const QList<int>& schueler,
-                              NamensFolge folge) {
+QHash<int, QString> PrintRun::listenNamen(const TKlasse& klasse, NamensFolge folge) {
+    QHash<int, QString> namen;
+    for (const KlassenlistenEintrag& entry : klassenlistenEintraege(klasse, folge))
+        namen.insert(entry.slot, entry.text);
+    return namen;
+}
+
+QString PrintRun::namensListe(const QHash<int, QString>& namen, const QList<int>& schueler) {
     QStringList names;
     for (const int slot : schueler)
-        names << anzeigeName(klasse.Kinder.at(size_t(slot)), folge);
+        names << namen.value(slot);
     return names.join(kCR);
 }
 
@@ -202,9 +208,9 @@ PrintRunResult PrintRun::printChecked(PrintRunSetup& setup) {
         if (m_callbacks.meldung)
             m_callbacks.meldung(message);
     };
-    const auto name = [&](int slot) {
-        return anzeigeName(klasse.Kinder.at(size_t(slot)), setup.namensFolge);
-    };
+    // Failures name each pupil as the class list does, so namesakes are told
+    // apart by their date of birth (or running number).
+    const QHash<int, QString> namen = listenNamen(klasse, setup.namensFolge);
 
     bool all = false;
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -267,11 +273,10 @@ PrintRunResult PrintRun::printChecked(PrintRunSetup& setup) {
                 m_canvas.abortJob();
                 state.jobOpen = false;
                 state.inFile << slot;
-                meldung(dateifehler(m_canvas.failure(),
-                                    namensListe(klasse, state.inFile, setup.namensFolge),
+                meldung(dateifehler(m_canvas.failure(), namensListe(namen, state.inFile),
                                     int(state.inFile.size())));
             } else {
-                meldung(druckerfehler(m_canvas.failure(), name(slot), i + 1 < rows.size()));
+                meldung(druckerfehler(m_canvas.failure(), namen.value(slot), i + 1 < rows.size()));
             }
             break;
         }
@@ -295,14 +300,12 @@ PrintRunResult PrintRun::printChecked(PrintRunSetup& setup) {
             }
         } else {
             state.failed = true;
-            meldung(dateifehler(m_canvas.failure(),
-                                namensListe(klasse, state.inFile, setup.namensFolge),
+            meldung(dateifehler(m_canvas.failure(), namensListe(namen, state.inFile),
                                 int(state.inFile.size())));
         }
     }
     if (!result.verweigert.isEmpty())
-        meldung(passtNicht(namensListe(klasse, result.verweigert, setup.namensFolge),
-                           int(result.verweigert.size())));
+        meldung(passtNicht(namensListe(namen, result.verweigert), int(result.verweigert.size())));
     status(QString());
     if (m_progress)
         m_progress->progress(0);

@@ -38,6 +38,7 @@
 #include "core/print/Canvas.h"
 #include "core/settings/SettingsRecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -126,8 +127,9 @@ private:
     void status(const QString& text);
     bool startPage(State& state);
     bool finishPage(State& state);
-    static QString namensListe(const TKlasse& klasse, const QList<int>& schueler,
-                               NamensFolge folge);
+    // The name of each pupil of the folder as the class list shows it.
+    static QHash<int, QString> listenNamen(const TKlasse& klasse, NamensFolge folge);
+    static QString namensListe(const QHash<int, QString>& namen, const QList<int>& schueler);
 
     Canvas& m_canvas;
     DruckZiel m_ziel;

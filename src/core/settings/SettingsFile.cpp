@@ -111,8 +111,9 @@ bool write(const QString& directory, const SettingsRecord& record, Message* fehl
     const QString path = filePath(directory);
     Ausgabedatei file(path);
     const QByteArray data = serialize(record);
-    if (!QDir().mkpath(directory) || !file.oeffnen() || !file.schreiben(data) ||
-        !file.abschliessen()) {
+    // A directory that cannot be made shows in the cause of the failed open.
+    QDir().mkpath(directory);
+    if (!file.oeffnen() || !file.schreiben(data) || !file.abschliessen()) {
         if (fehler)
             *fehler = file.meldung(path);
         return false;

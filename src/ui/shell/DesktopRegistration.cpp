@@ -1,26 +1,23 @@
 #include "ui/shell/DesktopRegistration.h"
 
+#include "core/common/Ausgabedatei.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& data) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+// Reads our own earlier package; anything but a regular file (a pipe would
+// block the start) counts as missing.
+QByteArray readRegularFile(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString xmlEscaped(const QString& text) {
@@ -64,8 +61,7 @@ QString DesktopRegistration::iconPath() const {
 bool DesktopRegistration::typeKnown(const DocumentType& type) const {
     // Our own package from an earlier start, or another package that claims
     // the extension already.
-    QFile own(mimePackagePath());
-    if (own.open(QIODevice::ReadOnly) && own.readAll().contains(("*." + type.extension).toUtf8()))
+    if (readRegularFile(mimePackagePath()).contains(("*." + type.extension).toUtf8()))
         return true;
     const QMimeDatabase database;
     if (database.mimeTypeForName(type.mimeType).isValid())
@@ -75,7 +71,17 @@ bool DesktopRegistration::typeKnown(const DocumentType& type) const {
     return !byName.isDefault();
 }
 
+bool DesktopRegistration::writeFile(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Ausgabedatei file(path);
+    if (file.oeffnen() && file.schreiben(data) && file.abschliessen())
+        return true;
+    m_failures << file.meldung(path);
+    return false;
+}
+
 QStringList DesktopRegistration::registerDocumentTypes(const QString& executable) {
+    m_failures.clear();
     QStringList written;
     QList<DocumentType> missing;
     for (const DocumentType& type : documentTypes()) {
@@ -98,16 +104,11 @@ QStringList DesktopRegistration::registerDocumentTypes(const QString& executable
         }
         xml += "</mime-info>\n";
         // An older package of ours keeps its types; a new one holds only the missing ones.
-        if (QFileInfo::exists(mimePackagePath())) {
-            QFile old(mimePackagePath());
-            if (old.open(QIODevice::ReadOnly)) {
-                QByteArray kept = old.readAll();
-                const qsizetype end = kept.lastIndexOf("</mime-info>");
-                if (end > 0) {
-                    const qsizetype begin = xml.indexOf("  <mime-type");
-                    xml = kept.left(end) + xml.mid(begin);
-                }
-            }
+        const QByteArray kept = readRegularFile(mimePackagePath());
+        const qsizetype end = kept.lastIndexOf("</mime-info>");
+        if (end > 0) {
+            const qsizetype begin = xml.indexOf("  <mime-type");
+            xml = kept.left(end) + xml.mid(begin);
         }
         if (writeFile(mimePackagePath(), xml))
             written << mimePackagePath();

@@ -5,6 +5,9 @@
 // program, and its icon, all below the user's data home (~/.local/share).
 // A type that the desktop already knows is left alone.
 
+#include "core/common/Message.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +27,12 @@ public:
     static QList<DocumentType> documentTypes();
 
     // Writes what is missing. Returns the files written (empty when every
-    // type was registered already).
+    // type was registered already). A path held by anything but a regular
+    // file (a device, a pipe) is never replaced.
     QStringList registerDocumentTypes(const QString& executable);
+    // Why files of the last registerDocumentTypes() were not written, one
+    // message per file, naming the file and the cause.
+    const QList<Message>& failures() const { return m_failures; }
 
     QString dataHome() const { return m_dataHome; }
     QString mimePackagePath() const;
@@ -34,7 +41,9 @@ public:
 
 private:
     bool typeKnown(const DocumentType& type) const;
+    bool writeFile(const QString& path, const QByteArray& data);
 
     QString m_dataHome;
     bool m_runTools = true;
+    QList<Message> m_failures;
 };

@@ -238,7 +238,10 @@ bool TForm1::closingSequence() {
     if (!m_bibliothek.Verzeichnis.isEmpty())
         m_settings.setLastBausteinDir(m_bibliothek.Verzeichnis);
     const QString directory = SettingsDirectory::path();
-    SettingsFile::write(directory, m_settings);
+    // A failed write is told with its cause; the window closes all the same.
+    Message settingsFailure;
+    if (!SettingsFile::write(directory, m_settings, &settingsFailure))
+        m_env.prompter->show(settingsFailure);
     if (!m_keepLocalStr) {
         const LocalStrFile::WriteResult trennung =
             LocalStrFile::write(m_trennliste, LocalStrFile::pfad(directory));

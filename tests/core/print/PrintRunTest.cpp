@@ -388,3 +388,56 @@ TEST(PrintRun, NamesakesPrintTheirOwnReports) {
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(all.klasse.Kinder[size_t(slot)].DruckAnzahl, 1) << slot;
 }
+
+// Messages naming pupils that were not printed tell namesakes apart as the
+// class list does; the release question keeps the plain name.
+TEST(PrintRun, FailureMessagesTellNamesakesApart) {
+    const auto namesakes = [](Harness& run) {
+        run.klasse.Daten.SchuelerAnzahl = 3;
+        run.klasse.Kinder[3] = run.klasse.Kinder[1];
+        run.klasse.Kinder[3].Geburtsdatum = QStringLiteral("01.02.2017");
+        run.settings.setPrintOption(PrintOption::MarkedOnly, false);
+    };
+    const QString anna2017 = QStringLiteral("Anna Berg (01.02.2017)");
+    const QString anna2018 = QStringLiteral("Anna Berg (14.03.2018)");
+    for (const DruckZiel ziel : {DruckZiel::PdfDatei, DruckZiel::Drucker}) {
+        Harness run;
+        namesakes(run);
+        run.klasse.Kinder[1].Abschnitte[0].Text = PrintFixture::words(150);
+        run.klasse.Kinder[3].Abschnitte[0].Text = PrintFixture::words(150);
+        const PrintRunResult result = run.go(ziel);
+        EXPECT_EQ(result.verweigert, (QList<int>{3, 1}));
+        EXPECT_EQ(result.gedruckt, QList<int>{2});
+        ASSERT_EQ(run.messages.size(), 1);
+        EXPECT_EQ(run.messages.first().text,
+                  CompletePrint::refusal().text + kCR + kCR +
+                      QStringLiteral("Nicht gedruckt wurden die Zeugnisse von:") + kCR + anna2017 +
+                      kCR + anna2018);
+    }
+    {
+        // A printer refusing the second report of the list.
+        const Message refused = Message::error(QStringLiteral("Kein Papier."));
+        Harness run;
+        namesakes(run);
+        run.settings.setPrintOption(PrintOption::ReleaseEach, true);
+        run.canvas.failOn(RecordingCanvas::Step::Begin, refused, 2);
+        run.go(DruckZiel::Drucker);
+        ASSERT_EQ(run.messages.size(), 1);
+        EXPECT_EQ(run.messages.first(), PrintRun::druckerfehler(refused, anna2018, true));
+        // Without marking, the release question does not name the pupil.
+        EXPECT_EQ(run.questions.first(), PrintRun::naechstesZeugnisFrage());
+    }
+    {
+        // A PDF file that cannot be ended names both namesakes it held.
+        const Message refused = Message::error(QStringLiteral("Die Datei ist voll."));
+        Harness run;
+        namesakes(run);
+        run.canvas.failOn(RecordingCanvas::Step::End, refused);
+        run.go(DruckZiel::PdfDatei);
+        ASSERT_EQ(run.messages.size(), 1);
+        EXPECT_EQ(
+            run.messages.first(),
+            PrintRun::dateifehler(
+                refused, anna2017 + kCR + anna2018 + kCR + QStringLiteral("Jonas Albrecht"), 3));
+    }
+}

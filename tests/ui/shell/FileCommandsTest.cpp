@@ -6,6 +6,7 @@
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/ShellFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -13,6 +14,9 @@
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -285,4 +289,68 @@ TEST_F(FileCommandsTest, HyphenationListIsReadAtStartAndWrittenAtClose) {
     ASSERT_TRUE(back.ok);
     EXPECT_EQ(back.liste.anzahlAktiv(), 3);
     EXPECT_EQ(back.liste.eintrag(3).Trennung, QStringLiteral("Klas- sen- pi- lot"));
+}
+
+// Settings.bin that cannot be written at close: the cause is shown in an
+// error box and the window closes all the same.
+TEST_F(FileCommandsTest, SettingsThatCannotBeWrittenAtCloseAreReported) {
+    struct Case {
+        const char* what;
+        std::function<QString(const QString& home)> block; // returns the file's path
+        QString grund;                                     // empty: any
+        bool trennlisteToo;                                // LocalStr.bin fails as well
+    };
+    const QList<Case> cases{
+        {"Settings.bin is a folder",
+         [](const QString& home) {
+             const QString path = home + QStringLiteral("/Settings.bin");
+             EXPECT_TRUE(QFile::remove(path));
+             EXPECT_TRUE(QDir().mkpath(path));
+             return path;
+         },
+         {},
+         false},
+        {"settings directory below a regular file",
+         [](const QString& home) {
+             const QString file = home + QStringLiteral("/Datei");
+             QFile blocker(file);
+             EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+             const QString directory = file + QStringLiteral("/Klassenpilot");
+             qputenv("KLASSENPILOT_HOME", directory.toUtf8());
+             return directory + QStringLiteral("/Settings.bin");
+         },
+         QStringLiteral("Der Ordner existiert nicht oder ist nicht verfügbar."), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings();
+        TForm1& form = startForm();
+        const QString path = c.block(m_home.path());
+        m_prompter.answer(Prompter::Answer::Yes);
+        m_prompter.answer(Prompter::Answer::Ok, path);
+        if (c.trennlisteToo)
+            m_prompter.answer(Prompter::Answer::Ok, QStringLiteral("LocalStr.bin"));
+        EXPECT_TRUE(form.close());
+        EXPECT_EQ(m_prompter.remainingSteps(), 0);
+        const QList<ScriptedPrompter::Shown>& shown = m_prompter.shown();
+        const auto found = std::find_if(shown.begin(), shown.end(),
+                                        [&](const auto& s) { return s.text.contains(path); });
+        ASSERT_NE(found, shown.end());
+        EXPECT_EQ(found->kind, Message::Kind::Error);
+        EXPECT_EQ(found->buttons, Prompter::Buttons(Prompter::Button::Ok));
+        const QString head = QStringLiteral("Fehler beim Schreiben der Datei \"") + path +
+                             QStringLiteral("\":") + kCr;
+        const QString tail = kCr + QStringLiteral("Die bisherige Datei bleibt unverändert.");
+        if (c.grund.isEmpty()) {
+            EXPECT_TRUE(found->text.startsWith(head)) << found->text.toStdString();
+            EXPECT_TRUE(found->text.endsWith(tail)) << found->text.toStdString();
+            EXPECT_GT(found->text.size(), head.size() + tail.size());
+        } else {
+            EXPECT_EQ(found->text, head + c.grund + tail);
+        }
+        m_form.reset();
+        qputenv("KLASSENPILOT_HOME", m_home.path().toUtf8());
+        ASSERT_TRUE(QDir(m_home.path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(m_home.path()));
+    }
 }
