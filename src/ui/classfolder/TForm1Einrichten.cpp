@@ -78,7 +78,7 @@ void TForm1::M_KlasseEditClick() {
     MemoBuf->setFont(dialog.listenSchrift());
     // The folder was changed also when no section is left active; without
     // the flag, closing the program would drop the changes without asking.
-    m_mappe.Geaendert = true;
+    m_sitzung.setMappeGeaendert(true);
     resetUndoHistory();
 
     if (!Einrichten::einAbschnittAktiv(m_mappe.Klasse.Daten)) {

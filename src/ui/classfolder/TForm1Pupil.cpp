@@ -77,7 +77,7 @@ void TForm1::connectEditing() {
             if (m_showingPupil)
                 return;
             if (m_shownSlot > 0)
-                m_mappe.Geaendert = true;
+                m_sitzung.setMappeGeaendert(true);
             updateCounter();
         });
         connect(memo, &SectionTextBox::entered, this, [this] {
@@ -130,7 +130,7 @@ void TForm1::connectEditing() {
         connect(box, &QComboBox::activated, this, [this, i] { comboChosen(i); });
         connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] {
             if (m_shownSlot > 0) {
-                m_mappe.Geaendert = true;
+                m_sitzung.setMappeGeaendert(true);
                 m_gradeChanged = true;
             }
         });
@@ -359,7 +359,7 @@ void TForm1::refreshWindow() {
 
 void TForm1::memoClicked(int index) {
     if (m_shownSlot > 0)
-        m_mappe.Geaendert = true;
+        m_sitzung.setMappeGeaendert(true);
     m_middleFocus = false;
     UpdateSpaceGauge();
     endHyphenationPreview();
@@ -372,7 +372,7 @@ void TForm1::gradeKeyTyped() {
         return;
     recordUndoStep();
     m_gradeChanged = true;
-    m_mappe.Geaendert = true;
+    m_sitzung.setMappeGeaendert(true);
 }
 
 void TForm1::focusGradeField(int index, bool forward) {
@@ -423,7 +423,7 @@ void TForm1::comboChosen(int index) {
         CourseEdit[size_t(index)]->selectAll();
     }
     m_gradeChanged = true;
-    m_mappe.Geaendert = true;
+    m_sitzung.setMappeGeaendert(true);
     UpdateSpaceGauge();
 }
 
@@ -435,7 +435,7 @@ void TForm1::textRefused(const QString& characters) {
 
 void TForm1::updateCounter() {
     SectionTextBox* box = activeTextBox();
-    if (!box || !m_hasFolder) {
+    if (!box || !m_sitzung.hasFolder()) {
         Label3->clear();
         return;
     }
@@ -446,7 +446,7 @@ void TForm1::updateCounter() {
 }
 
 void TForm1::UpdateSpaceGauge() {
-    if (!m_hasFolder || m_shownSlot < 1) {
+    if (!m_sitzung.hasFolder() || m_shownSlot < 1) {
         ProgressBar1->setRange(0, 1);
         ProgressBar1->setValue(0);
         return;
@@ -490,10 +490,10 @@ void TForm1::UpdateEditState() {
         ListBox3->clear();
         ListBox4->clear();
     } else {
-        const bool on = m_hasFolder;
+        const bool on = m_sitzung.hasFolder();
         for (QObject* command : editing)
             setCommandEnabled(command, on);
-        setCommandEnabled(SB_LetztesZeugnis, on && vorlageVerfuegbar());
+        setCommandEnabled(SB_LetztesZeugnis, on && m_sitzung.vorlageVerfuegbar());
     }
     updateCounter();
     UpdateSpaceGauge();
@@ -537,7 +537,7 @@ void TForm1::FeldinFormularentwerten1Click() {
     }
     recordUndoStep();
     replaceBoxText(box, kVoidMarker, int(kVoidMarker.size()));
-    m_mappe.Geaendert = true;
+    m_sitzung.setMappeGeaendert(true);
     recordUndoStep();
     UpdateSpaceGauge();
 }
@@ -550,7 +550,7 @@ void TForm1::Linie1Click() {
     recordUndoStep();
     const QString text = box->recordText() + QStringLiteral(" ") + kLinieMarker;
     replaceBoxText(box, text, int(text.size()));
-    m_mappe.Geaendert = true;
+    m_sitzung.setMappeGeaendert(true);
     recordUndoStep();
     UpdateSpaceGauge();
 }
@@ -558,7 +558,7 @@ void TForm1::Linie1Click() {
 // --- Empty-field search ---
 
 void TForm1::LeereFeldersuchen1Click() {
-    if (!m_hasFolder)
+    if (!m_sitzung.hasFolder())
         return;
     const int remembered = m_currentSlot;
     StorePupil();
@@ -585,7 +585,7 @@ void TForm1::LeereFeldersuchen1Click() {
 // --- Clearing commands ---
 
 void TForm1::Zeugnismappekomplettleeren1Click() {
-    if (!m_hasFolder)
+    if (!m_sitzung.hasFolder())
         return;
     StorePupil();
     const Prompter::Buttons buttons =
@@ -609,7 +609,7 @@ void TForm1::Zeugnismappekomplettleeren1Click() {
         changed = true;
     }
     if (changed)
-        m_mappe.Geaendert = true;
+        m_sitzung.setMappeGeaendert(true);
     if (m_currentSlot > 0)
         ShowPupil(m_currentSlot);
     updateCounter();
@@ -617,7 +617,7 @@ void TForm1::Zeugnismappekomplettleeren1Click() {
 }
 
 void TForm1::BewertungsthemabeiallenSchlernleeren1Click() {
-    if (!m_hasFolder)
+    if (!m_sitzung.hasFolder())
         return;
     StorePupil();
     const int page = activePageNumber();
@@ -640,7 +640,7 @@ void TForm1::BewertungsthemabeiallenSchlernleeren1Click() {
             MappeLeeren::alleFachzensuren(m_mappe.Klasse, true);
         else
             MappeLeeren::alleWahlZensuren(m_mappe.Klasse);
-        m_mappe.Geaendert = true;
+        m_sitzung.setMappeGeaendert(true);
     }
     if (m_currentSlot > 0)
         ShowPupil(m_currentSlot);
@@ -652,7 +652,7 @@ void TForm1::BewertungsthemabeiallenSchlernleeren1Click() {
 
 void TForm1::SB_LetztesZeugnisClick() {
     SectionTextBox* box = activeTextBox();
-    if (!box || !m_hasVorlage || m_currentSlot < 1)
+    if (!box || !m_sitzung.hasVorlage() || m_currentSlot < 1)
         return;
     endLastReportDisplay();
     m_savedMemoX = MemoX->toPlainText();
@@ -664,8 +664,8 @@ void TForm1::SB_LetztesZeugnisClick() {
     MemoX->setReadOnly(true);
 
     const QString titel = PageControl1->tabText(PageControl1->currentIndex());
-    const std::optional<QString> text =
-        vorlageText(m_vorlage, titel, m_mappe.Klasse.Kinder[size_t(m_currentSlot)], namensFolge());
+    const std::optional<QString> text = vorlageText(
+        m_sitzung.vorlage(), titel, m_mappe.Klasse.Kinder[size_t(m_currentSlot)], namensFolge());
     middleStack->setCurrentWidget(MemoX);
     TabSet1->setCurrentIndex(0);
     if (!text) {
@@ -728,7 +728,7 @@ void TForm1::M_CutClick() {
     QApplication::clipboard()->setText(SectionTextBox::fromRecord(*result.clipboard));
     TextBoxState::apply(box, result.box);
     if (box != MemoX && m_shownSlot > 0)
-        m_mappe.Geaendert = true;
+        m_sitzung.setMappeGeaendert(true);
     UpdateSpaceGauge();
 }
 
@@ -760,7 +760,7 @@ void TForm1::M_PasteClick() {
     if (!result.refused) {
         TextBoxState::apply(box, result.box);
         if (!middle)
-            m_mappe.Geaendert = true;
+            m_sitzung.setMappeGeaendert(true);
     }
     if (const std::optional<QString> note = result.note())
         showStatusNote(*note);

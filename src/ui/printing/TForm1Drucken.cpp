@@ -30,7 +30,7 @@ Druckerzugang& TForm1::druckerzugang() {
 }
 
 void TForm1::M_ZeugnisdruckenClick() {
-    if (!m_hasFolder)
+    if (!m_sitzung.hasFolder())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     StorePupil();
@@ -57,6 +57,6 @@ void TForm1::M_ZeugnisdruckenClick() {
     // place, date and its settings.
     m_settings = window.settings();
     m_mappe.Klasse = window.klasse();
-    m_mappe.Geaendert = true;
+    m_sitzung.setMappeGeaendert(true);
     Klassespeichern1Click();
 }

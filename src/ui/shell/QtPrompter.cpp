@@ -15,11 +15,10 @@ QWidget* QtPrompter::parentWidget() const {
     return QApplication::activeWindow();
 }
 
-Prompter::Answer QtPrompter::ask(Message::Kind kind, const QString& text, Buttons buttons,
-                                 const QString& helpTopic) {
+Prompter::Answer QtPrompter::showMessage(const Message& message, Buttons buttons) {
     if (!(buttons & ~Buttons(Button::Help)))
         buttons |= Button::Ok;
-    MessageDialog dialog(kind, text, buttons, helpTopic, parentWidget());
+    MessageDialog dialog(message.kind, message.text, buttons, message.helpTopic, parentWidget());
     dialog.exec();
     return dialog.answer();
 }

@@ -9,17 +9,20 @@
 
 class QtPrompter : public Prompter {
 public:
-    explicit QtPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit QtPrompter(QWidget* parent = nullptr)
+        : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
-    Answer ask(Message::Kind kind, const QString& text, Buttons buttons,
-               const QString& helpTopic = {}) override;
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
     std::optional<QString> password(const QString& line) override;
     std::optional<QFont> font(const QFont& initial, const QString& title) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
 
+protected:
+    Answer showMessage(const Message& message, Buttons buttons) override;
+
+public:
     // "Zeugnismappe|*.zkd|Alle|*.*" -> "Zeugnismappe (*.zkd);;Alle (*)".
     static QString qtFilter(const QString& filter);
 

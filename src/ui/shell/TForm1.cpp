@@ -48,12 +48,19 @@ void setHint(QWidget* widget, const QString& hint) {
 
 TForm1::TForm1(const Environment& environment, QWidget* parent)
     : QMainWindow(parent)
-    , m_env(environment) {
+    , m_env(environment)
+    , m_eigeneSitzung(environment.sitzung ? nullptr
+                                          : std::make_unique<Sitzung>(*environment.prompter))
+    , m_sitzung(environment.sitzung ? *environment.sitzung : *m_eigeneSitzung)
+    , m_mappe(m_sitzung.mappe())
+    , m_bibliothek(m_sitzung.bibliothek())
+    , m_settings(m_sitzung.settings())
+    , m_trennliste(m_sitzung.trennliste())
+    , m_undo(m_sitzung.undo())
+    , m_listen(m_sitzung.listen()) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Klassenpilot"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/klassenpilot.svg")));
-    m_mappe.Klasse.reset();
-    m_settings = SettingsRecord::defaults(QString());
 
     createActions();
     createMenus();

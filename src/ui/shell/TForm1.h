@@ -37,6 +37,7 @@
 //   disabled: markNotYetBuilt() in TForm1.cpp keeps them so.
 
 #include "core/classfolder/TKlasse.h"
+#include "core/session/Sitzung.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/textblocks/BausteinListen.h"
 #include "core/textblocks/TBausteinFeld.h"
@@ -99,6 +100,9 @@ public:
         // Printers and PDF files of the print window; null: the platform's
         // printers (kept for the whole run, so a printer chosen once stays).
         Druckerzugang* drucker = nullptr;
+        // The session the window shows; null: the window makes its own,
+        // asking through `prompter`.
+        Sitzung* sitzung = nullptr;
     };
 
     explicit TForm1(const Environment& environment, QWidget* parent = nullptr);
@@ -115,16 +119,17 @@ public:
     void completeStart();
 
     // --- Documents ---
+    Sitzung& sitzung() { return m_sitzung; }
     Zeugnismappe& mappe() { return m_mappe; }
-    bool hasVorlage() const { return m_hasVorlage; }
+    bool hasVorlage() const { return m_sitzung.hasVorlage(); }
     Bausteinbibliothek& bibliothek() { return m_bibliothek; }
     SettingsRecord& settings() { return m_settings; }
     // The hyphenation list (LocalStr.bin), read at start and written at close.
     TTrennliste& trennliste() { return m_trennliste; }
-    const QString& startPassword() const { return m_startPassword; }
+    const QString& startPassword() const { return m_sitzung.startPassword(); }
     bool cancelMark() const { return m_cancelMark; }
     // The library's modified flag (set by the text-block commands).
-    void setLibraryModified(bool modified) { m_bibliothek.Geaendert = modified; }
+    void setLibraryModified(bool modified) { m_sitzung.setBibliothekGeaendert(modified); }
 
     // --- File commands (TForm1Files.cpp) ---
     void M_NeueKlasseClick();
@@ -201,7 +206,7 @@ public:
     SectionTextBox* commandTextBox() const;
 
     // --- Commands and state (TForm1Commands.cpp) ---
-    bool hasFolder() const { return m_hasFolder; }
+    bool hasFolder() const { return m_sitzung.hasFolder(); }
     void setFolderState(bool withFolder);
     void updateCommandStates();
     void Hilfethemen1Click();
@@ -519,22 +524,20 @@ public:
 
 private:
     Environment m_env;
-    Zeugnismappe m_mappe;
-    TKlasse m_vorlage;
-    bool m_hasVorlage = false;
-    // Last half-year's folder is loaded and its file still exists.
-    bool vorlageVerfuegbar() const;
-    Bausteinbibliothek m_bibliothek;
-    SettingsRecord m_settings;
-    TTrennliste m_trennliste;
-    // LocalStr.bin could not be read: it is kept instead of written over.
-    bool m_keepLocalStr = false;
-    QString m_startPassword;
-    bool m_cancelMark = false;
-    bool m_hasFolder = false;
+    // The session this window shows: the one of the environment, or its own.
+    std::unique_ptr<Sitzung> m_eigeneSitzung;
+    Sitzung& m_sitzung;
+    // Short names for the session's documents, used throughout the window.
+    Zeugnismappe& m_mappe;
+    Bausteinbibliothek& m_bibliothek;
+    SettingsRecord& m_settings;
+    TTrennliste& m_trennliste;
+    UndoHistory& m_undo;
+    BausteinListen& m_listen;
     bool m_started = false;
     bool m_closing = false;
     bool m_closed = false;
+    bool m_cancelMark = false;
 
     int m_currentSlot = 0;
     int m_shownSlot = 0;
@@ -550,10 +553,8 @@ private:
     QColor m_savedMemoXColor;
 
     // Text blocks, undo, hyphenation (see the files named above).
-    BausteinListen m_listen{m_bibliothek};
     QListWidget* m_activeList = nullptr;
     bool m_composing = false;
-    UndoHistory m_undo;
     SectionTextBox* m_previewBox = nullptr;
     QString m_previewSaved;
 

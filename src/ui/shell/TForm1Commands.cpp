@@ -21,7 +21,7 @@
 #include <QToolButton>
 
 void TForm1::setFolderState(bool withFolder) {
-    m_hasFolder = withFolder;
+    m_sitzung.setHasFolder(withFolder);
     if (!withFolder) {
         ListBox2->clear();
         m_shownSlot = 0;
@@ -63,7 +63,7 @@ void TForm1::setFolderState(bool withFolder) {
     for (QMenu* menu : {Bearbeiten1, Suchen1, Extra1})
         menu->menuAction()->setVisible(withFolder);
     // The options stand in the Extras menu, yet they are no folder command.
-    setCommandEnabled(SB_LetztesZeugnis, vorlageVerfuegbar());
+    setCommandEnabled(SB_LetztesZeugnis, m_sitzung.vorlageVerfuegbar());
     if (!withFolder) {
         Memo[0]->setRecordText(QStringLiteral("Bitte wählen Sie aus dem Menü Datei  |") +
                                QStringLiteral("\r\n") + QStringLiteral("Neue Zeugnismappe"));
@@ -112,8 +112,4 @@ void TForm1::Hilfeverwenden1Click() {
 void TForm1::Info1Click() {
     TLogoForm4 info(this);
     info.exec();
-}
-
-bool TForm1::vorlageVerfuegbar() const {
-    return m_hasVorlage && QFileInfo::exists(m_mappe.Klasse.Daten.VorlageDatei);
 }

@@ -92,8 +92,7 @@ void TForm1::M_NeueKlasseClick() {
         m_settings.setBasicSettingsStartPage(1);
         m_mappe.Klasse = neu;
         m_mappe.DateiName.clear();
-        m_vorlage = TKlasse();
-        m_hasVorlage = false;
+        m_sitzung.clearVorlage();
         showFolderFileInStatus(QString());
         resetUndoHistory();
         if (Einrichten::einAbschnittAktiv(m_mappe.Klasse.Daten)) {
@@ -102,7 +101,7 @@ void TForm1::M_NeueKlasseClick() {
             refreshWindow();
             importSectionLists();
             Klassespeichernunter1Click();
-            m_mappe.Geaendert = true;
+            m_sitzung.setMappeGeaendert(true);
             m_settings.setBackupCounter(0);
             if (!m_bibliothek.DateiName.isEmpty() && QFileInfo::exists(m_bibliothek.DateiName))
                 writeLibrary(m_bibliothek.DateiName);
@@ -190,7 +189,7 @@ bool TForm1::writeFolder(const QString& path) {
 
     m_mappe.DateiName = QFileInfo(target).absoluteFilePath();
     m_mappe.Verzeichnis = QFileInfo(target).absolutePath();
-    m_mappe.Geaendert = false;
+    m_sitzung.setMappeGeaendert(false);
     m_settings.setLastFolderFile(m_mappe.DateiName);
     m_settings.setLastFolderDir(m_mappe.Verzeichnis);
     showFolderFileInStatus(m_mappe.DateiName);
@@ -202,7 +201,7 @@ bool TForm1::readFolder(const QString& path) {
         return false;
     Hourglass hourglass;
     KlasseFile::LeseErgebnis result =
-        KlasseFile::lesen(path, m_startPassword,
+        KlasseFile::lesen(path, m_sitzung.startPassword(),
                           [this](const QString& line) { return m_env.prompter->password(line); });
     if (result.message)
         m_env.prompter->show(*result.message);
@@ -212,9 +211,8 @@ bool TForm1::readFolder(const QString& path) {
 
     clearWindowTexts();
     m_mappe.Klasse = result.klasse;
-    m_mappe.Geaendert = false;
-    m_vorlage = TKlasse();
-    m_hasVorlage = false;
+    m_sitzung.setMappeGeaendert(false);
+    m_sitzung.clearVorlage();
     resetUndoHistory();
     m_shownSlot = 0;
     m_currentSlot = 0;
@@ -231,19 +229,17 @@ bool TForm1::readFolder(const QString& path) {
 }
 
 void TForm1::readVorlage() {
-    m_hasVorlage = false;
-    m_vorlage = TKlasse();
+    m_sitzung.clearVorlage();
     const QString path = m_mappe.Klasse.Daten.VorlageDatei;
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         const KlasseFile::LeseErgebnis result =
-            KlasseFile::lesen(path, m_startPassword, [this](const QString& line) {
+            KlasseFile::lesen(path, m_sitzung.startPassword(), [this](const QString& line) {
                 return m_env.prompter->password(line);
             });
         if (result.message)
             m_env.prompter->show(*result.message);
         if (result.status == KlasseFile::Status::Ok) {
-            m_vorlage = result.klasse;
-            m_hasVorlage = true;
+            m_sitzung.setVorlage(result.klasse);
         }
     }
     UpdateEditState();

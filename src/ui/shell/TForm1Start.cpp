@@ -92,7 +92,7 @@ void TForm1::readSettings() {
     // The hyphenation list lives beside the settings.
     const LocalStrFile::ReadResult trennung = LocalStrFile::read(LocalStrFile::pfad(directory));
     m_trennliste = trennung.liste;
-    m_keepLocalStr = !trennung.ok;
+    m_sitzung.setKeepLocalStr(!trennung.ok);
     if (trennung.message)
         m_env.prompter->show(*trennung.message);
     m_mappe.Verzeichnis = m_settings.lastFolderDir();
@@ -101,7 +101,7 @@ void TForm1::readSettings() {
 }
 
 bool TForm1::passwordCheck() {
-    m_startPassword.clear();
+    m_sitzung.setStartPassword(QString());
     if (!m_settings.passwordLock())
         return true;
     // The copies keep the lock when Settings.bin gets lost.
@@ -115,7 +115,7 @@ bool TForm1::passwordCheck() {
         } else {
             const QString hash = PasswordHash::of(*entered);
             if (PasswordHash::sameValue(hash, m_settings.passwordValue())) {
-                m_startPassword = hash;
+                m_sitzung.setStartPassword(hash);
                 return true;
             }
         }
@@ -156,7 +156,7 @@ void TForm1::completeStart() {
 
     // The documents of the last run.
     m_bibliothek = Bausteinbibliothek();
-    m_mappe.Geaendert = false;
+    m_sitzung.setMappeGeaendert(false);
     SB_ImmerAnhangen->setChecked(m_settings.immerAnhangen());
     openLastDocuments();
 
@@ -212,10 +212,7 @@ bool TForm1::closingSequence() {
     m_cancelMark = false;
     const Message question =
         m_settings.passwordLock() ? StartMessages::closeWithLock() : StartMessages::closeQuestion();
-    Prompter::Buttons buttons = Prompter::Button::Yes | Prompter::Button::No;
-    if (!question.helpTopic.isEmpty())
-        buttons |= Prompter::Button::Help;
-    if (m_env.prompter->ask(question.kind, question.text, buttons, question.helpTopic) !=
+    if (m_env.prompter->show(question, Prompter::Button::Yes | Prompter::Button::No) !=
         Prompter::Answer::Yes) {
         m_cancelMark = true;
         return false;
@@ -242,7 +239,7 @@ bool TForm1::closingSequence() {
     Message settingsFailure;
     if (!SettingsFile::write(directory, m_settings, &settingsFailure))
         m_env.prompter->show(settingsFailure);
-    if (!m_keepLocalStr) {
+    if (!m_sitzung.keepLocalStr()) {
         const LocalStrFile::WriteResult trennung =
             LocalStrFile::write(m_trennliste, LocalStrFile::pfad(directory));
         if (trennung.message)

@@ -105,12 +105,12 @@ void TForm1::refillSectionList() {
                              ? ListBox3->currentItem()->text()
                              : QString();
     const QString text = ListBox4->currentItem() ? ListBox4->currentItem()->text() : QString();
-    const int page = m_hasFolder ? activePageNumber() : 0;
+    const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
     fill(ListBox3, m_listen.listenNamen(page));
     fill(ListBox4, m_listen.listenTexte(page));
     if (!name.isEmpty() && selectEntry(ListBox3, name))
         selectEntry(ListBox4, text);
-    setCommandEnabled(SB_AusFachListe, m_hasFolder && ListBox3->count() > 0);
+    setCommandEnabled(SB_AusFachListe, m_sitzung.hasFolder() && ListBox3->count() > 0);
     updateBlockCommandStates();
 }
 
@@ -201,7 +201,7 @@ void TForm1::ListBox3Click() {
         const int slot = m_listen.bausteinZu(item->text());
         if (slot > 0)
             selectEntry(ListBox4, m_listen.feld().slot(slot).Text);
-        setCommandEnabled(SB_AusFachListe, m_hasFolder);
+        setCommandEnabled(SB_AusFachListe, m_sitzung.hasFolder());
     }
     updateBlockCommandStates();
 }
@@ -282,7 +282,7 @@ bool TForm1::B_InListeClick() {
                                               m_mappe.Klasse.Kinder[size_t(m_shownSlot)].Vorname);
     MemoX->setRecordText(text);
 
-    const int page = m_hasFolder ? activePageNumber() : 0;
+    const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
     const bool inFachliste = m_settings.newBlocksIntoSectionList() && page > 0;
     if (m_listen.ablegen(name, text, page, inFachliste) == 0)
         return false;
@@ -351,7 +351,7 @@ void TForm1::Button6Click() {
     MemoX->setRecordText(text);
     // The changed block is listed for the shown page; it is selected in the
     // section list when it was there before, else in the list of all blocks.
-    const int page = m_hasFolder ? activePageNumber() : 0;
+    const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
     const bool inListe =
         istAbschnittsSeite(page) && !ListBox3->findItems(alterName, Qt::MatchExactly).isEmpty();
     m_listen.aendern(slot, name, text, page);
@@ -383,7 +383,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::SB_InFachListeClick() {
-    const int page = m_hasFolder ? activePageNumber() : 0;
+    const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
     if (page == 0)
         return;
     const QStringList namen = selectedEntries(ListBox1);
@@ -394,7 +394,7 @@ void TForm1::SB_InFachListeClick() {
 }
 
 void TForm1::SB_AusFachListeClick() {
-    const int page = m_hasFolder ? activePageNumber() : 0;
+    const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
     if (page == 0)
         return;
     QStringList namen = selectedEntries(ListBox3);
@@ -404,7 +404,7 @@ void TForm1::SB_AusFachListeClick() {
 }
 
 void TForm1::M_AusFachlisteClick() {
-    const int page = m_hasFolder ? activePageNumber() : 0;
+    const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
     if (page == 0)
         return;
     m_listen.listeLeeren(page);

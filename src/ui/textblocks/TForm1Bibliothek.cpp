@@ -116,7 +116,7 @@ void TForm1::Neu1Click() {
     // The new library has no file yet: a later save must not write it over
     // the file of the old one.
     m_bibliothek.DateiName.clear();
-    m_bibliothek.Geaendert = false;
+    m_sitzung.setBibliothekGeaendert(false);
     showLibraryFileInStatus(QString());
     {
         const QSignalBlocker b1(ListBox1);
@@ -172,7 +172,7 @@ void TForm1::Speichernunter1Click() {
 
 void TForm1::exportSectionLists() {
     // Without an open folder there are no headings to write lists for.
-    if (!m_hasFolder)
+    if (!m_sitzung.hasFolder())
         return;
     const QList<Message> fehler =
         Fachlisten::exportieren(m_bibliothek.Feld, m_mappe.Klasse.Daten, SettingsDirectory::path());
@@ -189,7 +189,7 @@ void TForm1::importSectionLists() {
                    Prompter::Answer::Yes;
         });
     if (ergebnis.geaendert)
-        m_bibliothek.Geaendert = true;
+        m_sitzung.setBibliothekGeaendert(true);
     refillBlockLists();
 }
 

@@ -86,7 +86,7 @@ void TForm1::Button1Click() {
         } else {
             InsertIntoSection(stored);
         }
-        m_mappe.Geaendert = true;
+        m_sitzung.setMappeGeaendert(true);
     }
 
     UpdateSpaceGauge();
@@ -118,7 +118,7 @@ void TForm1::SB_ErSieNameClick() {
         m_env.prompter->show(*result.message);
     if (result.changed) {
         TextBoxState::apply(box, result.box);
-        m_mappe.Geaendert = true;
+        m_sitzung.setMappeGeaendert(true);
     }
     recordUndoStep();
     box->setFocus();

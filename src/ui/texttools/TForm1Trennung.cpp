@@ -88,7 +88,7 @@ void TForm1::SB_InTrennlisteClick() {
     state.text.replace(state.selectionStart, state.selectionLength, aufnahme.ersatz);
     state.selectionLength = int(aufnahme.ersatz.size());
     TextBoxState::apply(box, state);
-    m_mappe.Geaendert = true;
+    m_sitzung.setMappeGeaendert(true);
     QApplication::clipboard()->clear();
     box->setFocus();
 }
@@ -104,7 +104,7 @@ void TForm1::PU_TWZeigenClick() {
     m_previewBox = box;
     const bool geaendert = m_mappe.Geaendert;
     box->setRecordText(m_trennliste.vorschau(m_previewSaved));
-    m_mappe.Geaendert = geaendert;
+    m_sitzung.setMappeGeaendert(geaendert);
     // What is typed into the preview would be lost when it ends.
     box->setReadOnly(true);
 }
@@ -122,7 +122,7 @@ void TForm1::endHyphenationPreview() {
         m_trennliste.textPosition(m_previewSaved, shown.selectionStart + shown.selectionLength);
     const bool geaendert = m_mappe.Geaendert;
     box->setRecordText(m_previewSaved);
-    m_mappe.Geaendert = geaendert;
+    m_sitzung.setMappeGeaendert(geaendert);
     box->setReadOnly(false);
     TextBoxState::apply(box, {m_previewSaved, start, std::max(0, end - start)});
     m_previewSaved.clear();

@@ -106,7 +106,7 @@ void TForm1::restoreUndoStep(const TUndoBuf& step) {
     ShowPupil(step.Schueler);
     UpdateEditState();
     refillSectionList();
-    m_mappe.Geaendert = true;
+    m_sitzung.setMappeGeaendert(true);
 }
 
 void TForm1::SB_UndoClick() {

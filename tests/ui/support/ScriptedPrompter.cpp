@@ -117,13 +117,12 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::show(Shown shown) {
     return take(shown.type, shown.text);
 }
 
-Prompter::Answer ScriptedPrompter::ask(Message::Kind kind, const QString& text, Buttons buttons,
-                                       const QString& helpTopic) {
+Prompter::Answer ScriptedPrompter::showMessage(const Message& message, Buttons buttons) {
     const std::optional<Step> step = show({.type = Type::Ask,
-                                           .kind = kind,
-                                           .text = text,
+                                           .kind = message.kind,
+                                           .text = message.text,
                                            .buttons = buttons,
-                                           .helpTopic = helpTopic});
+                                           .helpTopic = message.helpTopic});
     if (!step)
         return buttons.testFlag(Button::Cancel) ? Answer::Cancel
                : buttons.testFlag(Button::No)   ? Answer::No

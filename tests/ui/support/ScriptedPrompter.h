@@ -53,14 +53,16 @@ public:
     // answered), so a test can look at the window behind a message box.
     std::function<void(const Shown&)> onShow;
 
-    Answer ask(Message::Kind kind, const QString& text, Buttons buttons,
-               const QString& helpTopic = {}) override;
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
     std::optional<QString> password(const QString& line) override;
     std::optional<QFont> font(const QFont& initial, const QString& title) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
 
+protected:
+    Answer showMessage(const Message& message, Buttons buttons) override;
+
+public:
 private:
     struct Step {
         Type type = Type::Ask;

@@ -1,0 +1,88 @@
+#pragma once
+// Everything open in one run of the program: the class folder
+// (Zeugnismappe) and last half-year's template folder, the text-block
+// library, the settings record, the hyphenation list, the undo history, the
+// pupil and page shown, and the modified flags.
+//
+// The windows show the session and call it; they never set a document field
+// or a modified flag themselves. Changes are announced by signals, and
+// questions go to the teacher through the Rueckfrager, so every rule here
+// can be run by a test without a widget.
+
+#include "core/classfolder/TKlasse.h"
+#include "core/common/Rueckfrager.h"
+#include "core/settings/SettingsRecord.h"
+#include "core/textblocks/BausteinListen.h"
+#include "core/textblocks/TBausteinFeld.h"
+#include "core/texttools/TTrennliste.h"
+#include "core/texttools/UndoHistory.h"
+
+#include <QObject>
+
+class Sitzung : public QObject {
+    Q_OBJECT
+public:
+    explicit Sitzung(Rueckfrager& rueckfrager, QObject* parent = nullptr);
+
+    Rueckfrager& rueckfrager() { return m_rueckfrager; }
+
+    // --- The documents ---
+    Zeugnismappe& mappe() { return m_mappe; }
+    const Zeugnismappe& mappe() const { return m_mappe; }
+    Bausteinbibliothek& bibliothek() { return m_bibliothek; }
+    const Bausteinbibliothek& bibliothek() const { return m_bibliothek; }
+    // The block lists over the library (all blocks, the section lists).
+    BausteinListen& listen() { return m_listen; }
+    SettingsRecord& settings() { return m_settings; }
+    const SettingsRecord& settings() const { return m_settings; }
+    // The hyphenation list (LocalStr.bin), read at start and written at close.
+    TTrennliste& trennliste() { return m_trennliste; }
+    // LocalStr.bin could not be read: it is kept instead of written over.
+    bool keepLocalStr() const { return m_keepLocalStr; }
+    void setKeepLocalStr(bool keep) { m_keepLocalStr = keep; }
+    UndoHistory& undo() { return m_undo; }
+    const UndoHistory& undo() const { return m_undo; }
+
+    // Last half-year's folder, read-only.
+    const TKlasse& vorlage() const { return m_vorlage; }
+    bool hasVorlage() const { return m_hasVorlage; }
+    void setVorlage(const TKlasse& vorlage);
+    void clearVorlage();
+    // The template folder is loaded and its file still exists.
+    bool vorlageVerfuegbar() const;
+
+    // The access password given at start (its hash), used to open folders
+    // protected with the same password without asking again.
+    const QString& startPassword() const { return m_startPassword; }
+    void setStartPassword(const QString& hash) { m_startPassword = hash; }
+
+    // --- State ---
+    // A class folder is open (created or read).
+    bool hasFolder() const { return m_hasFolder; }
+    void setHasFolder(bool hasFolder);
+
+    // The modified flags of the folder and of the library.
+    bool mappeGeaendert() const { return m_mappe.Geaendert; }
+    void setMappeGeaendert(bool geaendert);
+    bool bibliothekGeaendert() const { return m_bibliothek.Geaendert; }
+    void setBibliothekGeaendert(bool geaendert);
+
+signals:
+    void hasFolderChanged(bool hasFolder);
+    void mappeGeaendertChanged(bool geaendert);
+    void bibliothekGeaendertChanged(bool geaendert);
+
+private:
+    Rueckfrager& m_rueckfrager;
+    Zeugnismappe m_mappe;
+    TKlasse m_vorlage;
+    bool m_hasVorlage = false;
+    Bausteinbibliothek m_bibliothek;
+    BausteinListen m_listen{m_bibliothek};
+    SettingsRecord m_settings;
+    TTrennliste m_trennliste;
+    bool m_keepLocalStr = false;
+    UndoHistory m_undo;
+    QString m_startPassword;
+    bool m_hasFolder = false;
+};
