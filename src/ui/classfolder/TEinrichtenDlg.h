@@ -9,7 +9,8 @@
 // with setKlasse() before showing the dialog and takes it back with klasse()
 // only when abgebrochen() is false afterwards; the checks and questions of
 // "&Übernehmen" are those of Einrichten::annehmen. Sub-dialogs (courses,
-// variable subjects, order) work on the copy as well.
+// variable subjects, order) work on the copy as well. Each page is its own
+// widget; tests reach the controls by their object names.
 
 #include "core/classfolder/EinrichtenAnnahme.h"
 #include "core/classfolder/Reihenfolge.h"
@@ -21,17 +22,11 @@
 #include <array>
 #include <functional>
 
-class KlassenGrid;
+class EinrichtenAllgemeinSeite;
+class EinrichtenFaecherSeite;
+class EinrichtenKlassenlisteSeite;
 class Prompter;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QTabWidget;
 
 class TEinrichtenDlg : public QDialog {
@@ -68,66 +63,19 @@ public:
 
     // --- Handlers, named after their controls ---
     void Button4Click(); // "&Übernehmen"
-    void Button1Click(); // remove the pupil of the selected row
     void Button2Click(); // template
     void Button3Click(); // order of sections and subjects
     void Button6Click(); // courses
     void Button7Click(); // variable subjects
     void BitBtn1Click(); // help
-    void BitBtn2Click(); // font of the class list
-    // Sets the lowest count the class list may be lowered to.
-    void niedrigsteAnzahlSetzen();
 
     void reject() override;
     void done(int result) override;
 
-    // --- Controls, by their object names ---
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr; // "Allgemein"
-    QWidget* TabSheet2 = nullptr; // "Klassenliste"
-    QWidget* TabSheet3 = nullptr; // "Zensuren-Fächerliste"
-    // Allgemein
-    QGroupBox* GroupBox1 = nullptr;
-    std::array<QCheckBox*, kAbschnitte> CheckBox{}; // CheckBox1..CheckBox8
-    std::array<QLineEdit*, kAbschnitte> Edit{};     // Edit1..Edit8
-    QLineEdit* Edit11 = nullptr;
-    QSpinBox* UpDown1 = nullptr;
-    QLabel* LabelJahr = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button2 = nullptr;
-    // Zensuren-Fächerliste
-    QRadioButton* RadioButton2 = nullptr; // as text
-    QRadioButton* RadioButton1 = nullptr; // as digits
-    QCheckBox* CB_Ausschreiben = nullptr;
-    std::array<QLineEdit*, kFaecher> FachEdit{}; // Edit100..Edit119
-    std::array<QCheckBox*, kFaecher> FachCB{};   // CB_100..CB_119
-    QPushButton* Button7 = nullptr;
-    QCheckBox* CB_WahlKurs = nullptr;
-    QPushButton* Button6 = nullptr;
-    // Klassenliste
-    KlassenGrid* StringGrid1 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QCheckBox* CB_GebOrt = nullptr;
-    QCheckBox* CB_TextMonat = nullptr;
-    QComboBox* ComboZeichen = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    // All pages
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void seiteAllgemein();
-    void seiteKlassenliste();
-    void seiteFaecher();
     void FormShow();
     // Fills the controls; the class list only with `mitListe`.
     void anzeigen(const EinrichtenEingaben& e, bool mitListe);
@@ -137,8 +85,6 @@ private:
     void seiteZeigen(EinrichtenSeite seite);
     int aktuelleSeite() const;
     Einrichten::Rueckfragen rueckfragen();
-    void StringGrid1Enter();
-    void datumNormalisieren(int zeile);
 
     Prompter& m_prompter;
     TKlasse m_klasse;
@@ -149,6 +95,12 @@ private:
     bool m_abgebrochen = true;
     bool m_gezeigt = false;
     int m_anzahlBeimZeigen = 1;
-    bool m_laedt = false;
-    QLineEdit* m_anzahlFeld = nullptr; // the text part of SpinEdit1
+
+    QTabWidget* PageControl1 = nullptr;
+    EinrichtenAllgemeinSeite* m_allgemein = nullptr;       // TabSheet1
+    EinrichtenKlassenlisteSeite* m_klassenliste = nullptr; // TabSheet2
+    EinrichtenFaecherSeite* m_faecher = nullptr;           // TabSheet3
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
 };

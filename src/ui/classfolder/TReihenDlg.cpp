@@ -3,11 +3,11 @@
 #include "core/layout/KpfFile.h"
 #include "ui/shell/DialogKnopf.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/Hourglass.h"
 #include "ui/shell/Prompter.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -136,9 +136,10 @@ void TReihenDlg::setDaten(const TKlasse& klasse, bool faecherSichtbar,
     std::optional<TFormularLayout> layout;
     const QString pfad = klasse.Daten.FormularDatei;
     if (!pfad.isEmpty() && QFileInfo(pfad).isFile()) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        KpfFile::ReadResult gelesen = KpfFile::read(pfad);
-        QGuiApplication::restoreOverrideCursor();
+        KpfFile::ReadResult gelesen = [&] {
+            Hourglass hourglass;
+            return KpfFile::read(pfad);
+        }();
         if (gelesen.message)
             m_prompter.show(*gelesen.message);
         layout = std::move(gelesen.layout);
@@ -250,10 +251,10 @@ void TReihenDlg::Button5Click() {
     // The layout goes back to its file first: when that fails, the dialog
     // stays open, so folder and form never disagree about the order.
     if (mitLayout()) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const KpfFile::WriteResult geschrieben =
-            KpfFile::write(m_klasse.Daten.FormularDatei, *m_arbeit->layout());
-        QGuiApplication::restoreOverrideCursor();
+        const KpfFile::WriteResult geschrieben = [&] {
+            Hourglass hourglass;
+            return KpfFile::write(m_klasse.Daten.FormularDatei, *m_arbeit->layout());
+        }();
         if (!geschrieben.written) {
             if (geschrieben.message)
                 m_prompter.show(*geschrieben.message);

@@ -2,6 +2,7 @@
 // the open folder's "Zeugnismappe Grundeinstellungen...".
 #include "core/classfolder/KlasseFile.h"
 #include "core/textblocks/BausteinFile.h"
+#include "ui/classfolder/EinrichtenKontrollen.h"
 #include "ui/classfolder/KlassenGrid.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/classfolder/TEinrichtenDlg.h"
@@ -55,7 +56,7 @@ protected:
     static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
     static void schueler(TEinrichtenDlg& d, int zeile, const QString& sex, const QString& vor,
                          const QString& nach, const QString& datum) {
-        d.StringGrid1->setZeile(zeile, {sex, vor, nach, datum, {}});
+        ui(d).StringGrid1->setZeile(zeile, {sex, vor, nach, datum, {}});
     }
 
     int m_dialoge = 0;
@@ -68,18 +69,18 @@ TEST_F(GrundeinstellungenTest, NewFolderFromNothing) {
     QFont schrift = form.MemoBuf->font();
     schrift.setPointSize(15);
     dialogFuehren([&](TEinrichtenDlg& d) {
-        EXPECT_TRUE(d.Button2->isVisible()); // the template is offered for a new folder
-        EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet1);
+        EXPECT_TRUE(ui(d).Button2->isVisible()); // the template is offered for a new folder
+        EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet1);
         EXPECT_TRUE(d.zeichen().isEmpty());
-        d.Edit[1]->setText(QStringLiteral("Sozialverhalten"));
-        d.Edit11->setText(QStringLiteral("Klasse 2b"));
-        d.UpDown1->setValue(2024);
-        d.SpinEdit1->setValue(2);
+        ui(d).Edit[1]->setText(QStringLiteral("Sozialverhalten"));
+        ui(d).Edit11->setText(QStringLiteral("Klasse 2b"));
+        ui(d).UpDown1->setValue(2024);
+        ui(d).SpinEdit1->setValue(2);
         schueler(d, 1, "w", "Zoe", "Adler", "1.2.17");
         schueler(d, 2, "m", "Ali", "Berg", "3.4.17");
         d.setListenSchrift(schrift);
-        d.PageControl1->setCurrentWidget(d.TabSheet2);
-        d.Button4->click();
+        ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet2);
+        ui(d).Button4->click();
     });
     m_prompter.saveFileAnswer(ziel);
     form.M_NeueKlasseClick();
@@ -110,7 +111,7 @@ TEST_F(GrundeinstellungenTest, NewFolderCancelledKeepsTheOpenOne) {
     // The shown pupil is taken from the window first (grades as shown).
     form.StorePupil();
     const TKlasse vorher = form.mappe().Klasse;
-    dialogFuehren([](TEinrichtenDlg& d) { d.Button5->click(); });
+    dialogFuehren([](TEinrichtenDlg& d) { ui(d).Button5->click(); });
     form.M_NeueKlasseClick();
     EXPECT_EQ(form.mappe().Klasse, vorher);
     EXPECT_EQ(form.mappe().DateiName, QFileInfo(pfad).absoluteFilePath());
@@ -122,10 +123,10 @@ TEST_F(GrundeinstellungenTest, NewFolderWithoutHeadingIsNotSaved) {
     writeSettings();
     TForm1& form = startForm();
     dialogFuehren([&](TEinrichtenDlg& d) {
-        d.Edit[0]->clear();
-        d.Edit11->setText(QStringLiteral("4c"));
+        ui(d).Edit[0]->clear();
+        ui(d).Edit11->setText(QStringLiteral("4c"));
         schueler(d, 1, "w", "Zoe", "Adler", "1.2.17");
-        d.Button4->click();
+        ui(d).Button4->click();
     });
     m_prompter.answer(Prompter::Answer::Ok,
                       QStringLiteral("Es wurden keine Überschriften vergeben."));
@@ -159,8 +160,8 @@ TEST_F(GrundeinstellungenTest, ReorderingSectionsMovesTextsListsAndSavesTheFolde
     form.Memo[0]->setRecordText(QStringLiteral("Neu geschrieben."));
 
     dialogFuehren([&](TEinrichtenDlg& d) {
-        EXPECT_FALSE(d.Button2->isVisible());
-        EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet2); // the stored start page
+        EXPECT_FALSE(ui(d).Button2->isVisible());
+        EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet2); // the stored start page
         d.ausfuehren = [](QDialog& dialog) {
             auto& r = dynamic_cast<TReihenDlg&>(dialog);
             r.ListBox1->setCurrentRow(3); // "4: Bemerkungen" to the top
@@ -169,10 +170,10 @@ TEST_F(GrundeinstellungenTest, ReorderingSectionsMovesTextsListsAndSavesTheFolde
             r.Button5->click();
             return r.result();
         };
-        d.Button3->click();
-        d.ComboZeichen->setEditText(QStringLiteral("ß"));
-        d.PageControl1->setCurrentWidget(d.TabSheet1);
-        d.Button4->click();
+        ui(d).Button3->click();
+        ui(d).ComboZeichen->setEditText(QStringLiteral("ß"));
+        ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet1);
+        ui(d).Button4->click();
     });
     form.M_KlasseEditClick();
     EXPECT_EQ(m_dialoge, 1);
@@ -207,18 +208,18 @@ TEST_F(GrundeinstellungenTest, RemovingAPupilKeepsEveryOtherPupilsTexts) {
     selectPupil(QStringLiteral("Meyer, Clara"));
     form.Memo[1]->setRecordText(QStringLiteral("Claras neuer Text."));
     dialogFuehren([&](TEinrichtenDlg& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheet2);
+        ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet2);
         const int ben = [&] {
-            for (int r = 1; r <= d.StringGrid1->anzahl(); ++r)
-                if (d.StringGrid1->zelle(2, r) == QStringLiteral("Ben"))
+            for (int r = 1; r <= ui(d).StringGrid1->anzahl(); ++r)
+                if (ui(d).StringGrid1->zelle(2, r) == QStringLiteral("Ben"))
                     return r;
             return 0;
         }();
         ASSERT_GT(ben, 0);
-        d.StringGrid1->setAktuelleZelle({2, ben});
+        ui(d).StringGrid1->setAktuelleZelle({2, ben});
         m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("\"Ben\""));
-        d.Button1->click();
-        d.Button4->click();
+        ui(d).Button1->click();
+        ui(d).Button4->click();
     });
     form.M_KlasseEditClick();
     EXPECT_EQ(klassenliste(), (QStringList{"Meyer, Clara", "Zander, Anna (Anni)"}));
@@ -246,10 +247,10 @@ TEST_F(GrundeinstellungenTest, CancelledBasicSettingsChangeNothing) {
             r.Button5->click();
             return r.result();
         };
-        d.Button3->click();
-        d.Edit11->setText(QStringLiteral("9z"));
-        d.PageControl1->setCurrentWidget(d.TabSheet2);
-        d.Button5->click();
+        ui(d).Button3->click();
+        ui(d).Edit11->setText(QStringLiteral("9z"));
+        ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet2);
+        ui(d).Button5->click();
     });
     form.M_KlasseEditClick();
     EXPECT_EQ(form.mappe().Klasse, vorher);
@@ -263,9 +264,9 @@ TEST_F(GrundeinstellungenTest, NoActiveSectionLeavesOnlyTheBasicSettings) {
     writeSettings();
     TForm1& form = startForm(pfad);
     dialogFuehren([&](TEinrichtenDlg& d) {
-        for (QCheckBox* box : d.CheckBox)
+        for (QCheckBox* box : ui(d).CheckBox)
             box->setChecked(false);
-        d.Button4->click();
+        ui(d).Button4->click();
     });
     form.M_KlasseEditClick();
     EXPECT_TRUE(form.mappe().Geaendert);
@@ -276,9 +277,9 @@ TEST_F(GrundeinstellungenTest, NoActiveSectionLeavesOnlyTheBasicSettings) {
     EXPECT_TRUE(form.SpeedButton5->isEnabled());
     // The pupils are still in the folder; a heading brings them back.
     dialogFuehren([&](TEinrichtenDlg& d) {
-        EXPECT_EQ(d.StringGrid1->anzahl(), 3);
-        d.CheckBox[0]->setChecked(true);
-        d.Button4->click();
+        EXPECT_EQ(ui(d).StringGrid1->anzahl(), 3);
+        ui(d).CheckBox[0]->setChecked(true);
+        ui(d).Button4->click();
     });
     form.M_KlasseEditClick();
     EXPECT_EQ(form.ListBox2->count(), 3);

@@ -4,6 +4,7 @@
 #include "core/layout/FeldCode.h"
 #include "core/layout/KpfFile.h"
 #include "core/settings/PasswordHash.h"
+#include "ui/classfolder/EinrichtenKontrollen.h"
 #include "ui/classfolder/FilterMemo.h"
 #include "ui/classfolder/KlassenGrid.h"
 #include "ui/classfolder/TFachVarDlg.h"
@@ -93,14 +94,14 @@ protected:
     }
     // Focus on a cell of the class list.
     void zelle(int spalte, int zeile) {
-        m_dlg->PageControl1->setCurrentWidget(m_dlg->TabSheet2);
-        m_dlg->StringGrid1->setFocus();
-        m_dlg->StringGrid1->setAktuelleZelle({spalte, zeile});
+        ui(*m_dlg).PageControl1->setCurrentWidget(ui(*m_dlg).TabSheet2);
+        ui(*m_dlg).StringGrid1->setFocus();
+        ui(*m_dlg).StringGrid1->setAktuelleZelle({spalte, zeile});
     }
     QString zelleText(int spalte, int zeile) const {
-        return m_dlg->StringGrid1->zelle(spalte, zeile);
+        return ui(*m_dlg).StringGrid1->zelle(spalte, zeile);
     }
-    void uebernehmen() { m_dlg->Button4->click(); }
+    void uebernehmen() { ui(*m_dlg).Button4->click(); }
 
     QTemporaryDir m_dir;
     ScriptedPrompter m_prompter;
@@ -117,55 +118,55 @@ TEST_F(EinrichtenDlgTest, ShowsTheFolderOnItsPages) {
     k.Daten.Faecher[4] = {1, QStringLiteral("Sport")};
     k.Daten.Ueberschrift[2] = QStringLiteral("Zensuren");
     TEinrichtenDlg& d = oeffnen(k, 2);
-    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet2);
-    EXPECT_EQ(d.Edit[3]->text(), QStringLiteral("nicht aktiv"));
-    EXPECT_FALSE(d.CheckBox[3]->isChecked()); // a stored inactive section stays unchecked
-    EXPECT_EQ(d.Edit11->text(), QStringLiteral("3a"));
-    EXPECT_EQ(d.UpDown1->value(), 2024);
-    EXPECT_EQ(d.LabelJahr->text(), QStringLiteral("2024/25"));
-    EXPECT_TRUE(d.RadioButton3->isChecked());
-    EXPECT_TRUE(d.RadioButton1->isChecked());
-    EXPECT_TRUE(d.CB_Ausschreiben->isEnabled());
-    EXPECT_TRUE(d.CB_Ausschreiben->isChecked());
-    EXPECT_EQ(d.FachEdit[4]->text(), QStringLiteral("Sport"));
-    EXPECT_TRUE(d.FachCB[4]->isChecked());
-    EXPECT_TRUE(d.PageControl1->isTabVisible(2));
-    EXPECT_EQ(d.SpinEdit1->value(), 3);
+    EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet2);
+    EXPECT_EQ(ui(d).Edit[3]->text(), QStringLiteral("nicht aktiv"));
+    EXPECT_FALSE(ui(d).CheckBox[3]->isChecked()); // a stored inactive section stays unchecked
+    EXPECT_EQ(ui(d).Edit11->text(), QStringLiteral("3a"));
+    EXPECT_EQ(ui(d).UpDown1->value(), 2024);
+    EXPECT_EQ(ui(d).LabelJahr->text(), QStringLiteral("2024/25"));
+    EXPECT_TRUE(ui(d).RadioButton3->isChecked());
+    EXPECT_TRUE(ui(d).RadioButton1->isChecked());
+    EXPECT_TRUE(ui(d).CB_Ausschreiben->isEnabled());
+    EXPECT_TRUE(ui(d).CB_Ausschreiben->isChecked());
+    EXPECT_EQ(ui(d).FachEdit[4]->text(), QStringLiteral("Sport"));
+    EXPECT_TRUE(ui(d).FachCB[4]->isChecked());
+    EXPECT_TRUE(ui(d).PageControl1->isTabVisible(2));
+    EXPECT_EQ(ui(d).SpinEdit1->value(), 3);
     EXPECT_EQ(zelleText(1, 1), QStringLiteral("w"));
     EXPECT_EQ(zelleText(1, 2), QStringLiteral("m"));
     EXPECT_EQ(zelleText(2, 3), QStringLiteral("Kind3"));
-    EXPECT_EQ(d.ComboZeichen->count(), 54);
-    EXPECT_FALSE(d.Button2->isVisible()); // no template for an existing folder
+    EXPECT_EQ(ui(d).ComboZeichen->count(), 54);
+    EXPECT_FALSE(ui(d).Button2->isVisible()); // no template for an existing folder
     // Text display disables the abbreviation box; digits restore the stored value.
-    d.RadioButton2->click();
-    EXPECT_FALSE(d.CB_Ausschreiben->isEnabled());
-    EXPECT_FALSE(d.CB_Ausschreiben->isChecked());
-    d.RadioButton1->click();
-    EXPECT_TRUE(d.CB_Ausschreiben->isChecked());
+    ui(d).RadioButton2->click();
+    EXPECT_FALSE(ui(d).CB_Ausschreiben->isEnabled());
+    EXPECT_FALSE(ui(d).CB_Ausschreiben->isChecked());
+    ui(d).RadioButton1->click();
+    EXPECT_TRUE(ui(d).CB_Ausschreiben->isChecked());
 }
 
 TEST_F(EinrichtenDlgTest, ClassNameIsStoredWithoutTheWordKlasse) {
     for (const char* eingabe : {"Klasse 3a", "Kl. 4b"}) {
         TEinrichtenDlg& d = oeffnen(mappe(2));
-        d.Edit11->setText(QString::fromUtf8(eingabe));
+        ui(d).Edit11->setText(QString::fromUtf8(eingabe));
         uebernehmen();
         EXPECT_FALSE(d.abgebrochen()) << eingabe;
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.klasse().Daten.Klasse, QString::fromUtf8(eingabe).right(2));
-        EXPECT_EQ(d.Edit11->text(), QString::fromUtf8(eingabe).right(2));
+        EXPECT_EQ(ui(d).Edit11->text(), QString::fromUtf8(eingabe).right(2));
     }
 }
 
 TEST_F(EinrichtenDlgTest, BareWordKlasseIsRefused) {
     const TKlasse vorher = mappe(2);
     TEinrichtenDlg& d = oeffnen(vorher, 2);
-    d.Edit11->setText(QStringLiteral("Klasse"));
-    d.Edit[0]->setText(QStringLiteral("Anders"));
+    ui(d).Edit11->setText(QStringLiteral("Klasse"));
+    ui(d).Edit[0]->setText(QStringLiteral("Anders"));
     m_prompter.answer(Prompter::Answer::Ok, QStringLiteral("Bitte füllen Sie das Felder"));
     uebernehmen();
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.abgebrochen());
-    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet1);
+    EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet1);
     EXPECT_EQ(d.klasse().Daten.Ueberschrift[0], QStringLiteral("Arbeitsverhalten"));
     EXPECT_EQ(m_prompter.shown().last().kind, Message::Kind::Error);
 }
@@ -175,18 +176,18 @@ TEST_F(EinrichtenDlgTest, SchoolYearSpinnerStopsAtItsEndsAndLabelsTheYear) {
     k.Daten.SchuljahrZahl = 0;
     k.Daten.Schuljahr = QStringLiteral("1998-99");
     TEinrichtenDlg& d = oeffnen(k);
-    EXPECT_EQ(d.UpDown1->value(), 1998);
-    EXPECT_EQ(d.LabelJahr->text(), QStringLiteral("1998/99"));
-    d.UpDown1->stepBy(-1);
-    EXPECT_EQ(d.UpDown1->value(), 1998);
-    d.UpDown1->stepBy(1);
-    EXPECT_EQ(d.LabelJahr->text(), QStringLiteral("1999/00"));
-    d.UpDown1->setValue(2098);
-    d.UpDown1->stepBy(1);
-    EXPECT_EQ(d.LabelJahr->text(), QStringLiteral("2099/00"));
-    d.UpDown1->stepBy(5);
-    EXPECT_EQ(d.UpDown1->value(), 2100);
-    EXPECT_EQ(d.LabelJahr->text(), QStringLiteral("2100/01"));
+    EXPECT_EQ(ui(d).UpDown1->value(), 1998);
+    EXPECT_EQ(ui(d).LabelJahr->text(), QStringLiteral("1998/99"));
+    ui(d).UpDown1->stepBy(-1);
+    EXPECT_EQ(ui(d).UpDown1->value(), 1998);
+    ui(d).UpDown1->stepBy(1);
+    EXPECT_EQ(ui(d).LabelJahr->text(), QStringLiteral("1999/00"));
+    ui(d).UpDown1->setValue(2098);
+    ui(d).UpDown1->stepBy(1);
+    EXPECT_EQ(ui(d).LabelJahr->text(), QStringLiteral("2099/00"));
+    ui(d).UpDown1->stepBy(5);
+    EXPECT_EQ(ui(d).UpDown1->value(), 2100);
+    EXPECT_EQ(ui(d).LabelJahr->text(), QStringLiteral("2100/01"));
     uebernehmen();
     EXPECT_EQ(d.klasse().Daten.SchuljahrZahl, 2100);
     EXPECT_EQ(d.klasse().Daten.Schuljahr, QStringLiteral("2100-01"));
@@ -194,25 +195,25 @@ TEST_F(EinrichtenDlgTest, SchoolYearSpinnerStopsAtItsEndsAndLabelsTheYear) {
 
 TEST_F(EinrichtenDlgTest, HeadingFieldsSlashEnterAndCheckBoxes) {
     TEinrichtenDlg& d = oeffnen(mappe(1));
-    d.Edit[3]->setFocus();
+    ui(d).Edit[3]->setFocus();
     tippe(QStringLiteral("/"));
-    EXPECT_EQ(d.Edit[3]->text(), QStringLiteral("/Linie/"));
-    EXPECT_TRUE(d.CheckBox[3]->isChecked());
+    EXPECT_EQ(ui(d).Edit[3]->text(), QStringLiteral("/Linie/"));
+    EXPECT_TRUE(ui(d).CheckBox[3]->isChecked());
     tippe(QStringLiteral("x/")); // a slash in a filled heading is a slash
-    EXPECT_EQ(d.Edit[3]->text(), QStringLiteral("/Linie/x/"));
+    EXPECT_EQ(ui(d).Edit[3]->text(), QStringLiteral("/Linie/x/"));
     enter();
-    EXPECT_EQ(QApplication::focusWidget(), d.Edit[4]);
-    d.Edit[7]->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), ui(d).Edit[4]);
+    ui(d).Edit[7]->setFocus();
     enter();
-    EXPECT_EQ(QApplication::focusWidget(), d.Edit[0]);
-    EXPECT_EQ(d.Edit[0]->selectedText(), QStringLiteral("Arbeitsverhalten"));
+    EXPECT_EQ(QApplication::focusWidget(), ui(d).Edit[0]);
+    EXPECT_EQ(ui(d).Edit[0]->selectedText(), QStringLiteral("Arbeitsverhalten"));
     // Clearing a heading unchecks its section; a checked section without
     // heading is stored inactive.
-    d.Edit[2]->clear();
-    EXPECT_FALSE(d.CheckBox[2]->isChecked());
-    d.CheckBox[2]->setChecked(true);
+    ui(d).Edit[2]->clear();
+    EXPECT_FALSE(ui(d).CheckBox[2]->isChecked());
+    ui(d).CheckBox[2]->setChecked(true);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_TRUE(d.Button2->isHidden());
+    EXPECT_TRUE(ui(d).Button2->isHidden());
     uebernehmen();
     EXPECT_EQ(d.klasse().Daten.AbschnittAktiv, (std::array<quint8, 8>{1, 1, 0, 1, 0, 0, 0, 0}));
     EXPECT_EQ(d.klasse().Daten.Ueberschrift[3], QStringLiteral("/Linie/x/"));
@@ -220,21 +221,21 @@ TEST_F(EinrichtenDlgTest, HeadingFieldsSlashEnterAndCheckBoxes) {
 
 TEST_F(EinrichtenDlgTest, LowerCaseZensurenShowsTheSubjectPage) {
     TEinrichtenDlg& d = oeffnen(mappe(1));
-    EXPECT_FALSE(d.PageControl1->isTabVisible(2));
-    d.Edit[1]->setText(QStringLiteral("zensuren"));
-    EXPECT_TRUE(d.CheckBox[1]->isChecked());
-    EXPECT_TRUE(d.PageControl1->isTabVisible(2));
+    EXPECT_FALSE(ui(d).PageControl1->isTabVisible(2));
+    ui(d).Edit[1]->setText(QStringLiteral("zensuren"));
+    EXPECT_TRUE(ui(d).CheckBox[1]->isChecked());
+    EXPECT_TRUE(ui(d).PageControl1->isTabVisible(2));
     EXPECT_EQ(d.klasse().Daten.ZensurenAbschnitt, 1);
     // Checked with no subject: the question comes; Yes goes to the first subject.
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("Es wurden keien Fächer eingegeben"));
     uebernehmen();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet3);
-    EXPECT_EQ(QApplication::focusWidget(), d.FachEdit[0]);
+    EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet3);
+    EXPECT_EQ(QApplication::focusWidget(), ui(d).FachEdit[0]);
     // Unchecked, the page goes and no question is asked.
-    d.PageControl1->setCurrentWidget(d.TabSheet1);
-    d.CheckBox[1]->setChecked(false);
-    EXPECT_FALSE(d.PageControl1->isTabVisible(2));
+    ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet1);
+    ui(d).CheckBox[1]->setChecked(false);
+    EXPECT_FALSE(ui(d).PageControl1->isTabVisible(2));
     uebernehmen();
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.klasse().Daten.ZensurenAbschnitt, 0);
@@ -245,19 +246,19 @@ TEST_F(EinrichtenDlgTest, SubjectFieldsEnterAndCheckBoxes) {
     TKlasse k = mappe(1);
     k.Daten.Ueberschrift[1] = QStringLiteral("Zensuren");
     TEinrichtenDlg& d = oeffnen(k, 3);
-    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet3);
-    d.FachEdit[0]->setFocus();
+    EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet3);
+    ui(d).FachEdit[0]->setFocus();
     tippe(QStringLiteral("Deutsch"));
-    EXPECT_TRUE(d.FachCB[0]->isChecked());
+    EXPECT_TRUE(ui(d).FachCB[0]->isChecked());
     enter();
     tippe(QStringLiteral("Mathematik"));
-    EXPECT_EQ(d.FachEdit[1]->text(), QStringLiteral("Mathematik"));
-    d.FachEdit[19]->setFocus();
+    EXPECT_EQ(ui(d).FachEdit[1]->text(), QStringLiteral("Mathematik"));
+    ui(d).FachEdit[19]->setFocus();
     enter();
-    EXPECT_EQ(QApplication::focusWidget(), d.FachEdit[0]);
-    d.FachEdit[1]->clear();
-    EXPECT_FALSE(d.FachCB[1]->isChecked());
-    d.CB_WahlKurs->setChecked(true);
+    EXPECT_EQ(QApplication::focusWidget(), ui(d).FachEdit[0]);
+    ui(d).FachEdit[1]->clear();
+    EXPECT_FALSE(ui(d).FachCB[1]->isChecked());
+    ui(d).CB_WahlKurs->setChecked(true);
     uebernehmen();
     EXPECT_FALSE(d.abgebrochen());
     EXPECT_EQ(d.klasse().Daten.Faecher[0], (TFach{1, QStringLiteral("Deutsch")}));
@@ -288,22 +289,22 @@ TEST_F(EinrichtenDlgTest, EnterInTheLastCellAddsARowOrWrapsAtForty) {
     TEinrichtenDlg& d = oeffnen(mappe(12), 2);
     zelle(4, 12);
     enter();
-    EXPECT_EQ(d.SpinEdit1->value(), 13);
-    EXPECT_EQ(d.StringGrid1->rowCount(), 13);
-    EXPECT_EQ(d.StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{1, 13}));
+    EXPECT_EQ(ui(d).SpinEdit1->value(), 13);
+    EXPECT_EQ(ui(d).StringGrid1->rowCount(), 13);
+    EXPECT_EQ(ui(d).StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{1, 13}));
 
     TEinrichtenDlg& voll = oeffnen(mappe(40), 2);
     zelle(4, 40);
     enter();
-    EXPECT_EQ(voll.SpinEdit1->value(), 40);
-    EXPECT_EQ(voll.StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{1, 1}));
+    EXPECT_EQ(ui(voll).SpinEdit1->value(), 40);
+    EXPECT_EQ(ui(voll).StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{1, 1}));
     // With the place of birth the last cell is the fifth.
-    voll.CB_GebOrt->setChecked(true);
+    ui(voll).CB_GebOrt->setChecked(true);
     zelle(4, 3);
     enter();
-    EXPECT_EQ(voll.StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{5, 3}));
+    EXPECT_EQ(ui(voll).StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{5, 3}));
     enter();
-    EXPECT_EQ(voll.StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{1, 4}));
+    EXPECT_EQ(ui(voll).StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{1, 4}));
 }
 
 TEST_F(EinrichtenDlgTest, DatesAreNormalisedWhenTheCellIsLeft) {
@@ -321,13 +322,13 @@ TEST_F(EinrichtenDlgTest, DatesAreNormalisedWhenTheCellIsLeft) {
         enter();
         EXPECT_EQ(zelleText(4, i + 1), QString::fromLatin1(faelle[i].ziffern));
     }
-    d.CB_TextMonat->setChecked(true);
+    ui(d).CB_TextMonat->setChecked(true);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(zelleText(4, i + 1), QString::fromUtf8(faelle[i].worte));
-    d.CB_TextMonat->setChecked(false);
+    ui(d).CB_TextMonat->setChecked(false);
     EXPECT_EQ(zelleText(4, 1), QStringLiteral("01.02.1990"));
     // With the option on, a date typed is written out when the cell is left.
-    d.CB_TextMonat->setChecked(true);
+    ui(d).CB_TextMonat->setChecked(true);
     zelle(4, 2);
     tippe(QStringLiteral("3.4.15"));
     zelle(2, 2); // leaving by moving elsewhere
@@ -336,8 +337,8 @@ TEST_F(EinrichtenDlgTest, DatesAreNormalisedWhenTheCellIsLeft) {
 
 TEST_F(EinrichtenDlgTest, RowsBeyondTheLastNamedOneAreDroppedSilently) {
     TEinrichtenDlg& d = oeffnen(mappe(3), 2);
-    d.SpinEdit1->setValue(5);
-    EXPECT_EQ(d.StringGrid1->rowCount(), 5);
+    ui(d).SpinEdit1->setValue(5);
+    EXPECT_EQ(ui(d).StringGrid1->rowCount(), 5);
     uebernehmen();
     EXPECT_FALSE(d.abgebrochen());
     EXPECT_TRUE(m_prompter.shown().isEmpty());
@@ -347,7 +348,7 @@ TEST_F(EinrichtenDlgTest, RowsBeyondTheLastNamedOneAreDroppedSilently) {
 TEST_F(EinrichtenDlgTest, MissingBirthDateAnsweredNoIsStoredAsQuestionMark) {
     TEinrichtenDlg& d = oeffnen(mappe(2), 2);
     zelle(4, 2);
-    QTest::keyClick(d.StringGrid1, Qt::Key_F2);
+    QTest::keyClick(ui(d).StringGrid1, Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     enter();
@@ -360,26 +361,26 @@ TEST_F(EinrichtenDlgTest, MissingBirthDateAnsweredNoIsStoredAsQuestionMark) {
 
     // Answered Yes, the dialog goes to the empty cell.
     TEinrichtenDlg& e = oeffnen(mappe(2), 1);
-    e.StringGrid1->setZelle(3, 2, QString());
+    ui(e).StringGrid1->setZelle(3, 2, QString());
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("2. Zeile"));
     uebernehmen();
     EXPECT_TRUE(e.isVisible());
-    EXPECT_EQ(e.PageControl1->currentWidget(), e.TabSheet2);
-    EXPECT_EQ(e.StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{3, 2}));
+    EXPECT_EQ(ui(e).PageControl1->currentWidget(), ui(e).TabSheet2);
+    EXPECT_EQ(ui(e).StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{3, 2}));
 }
 
 TEST_F(EinrichtenDlgTest, TwoRowsWithTheSameNameAreQuestioned) {
     // Answered Yes, the dialog stays open on the second of the two rows.
     TEinrichtenDlg& d = oeffnen(mappe(3), 1);
-    d.StringGrid1->setZelle(2, 3, QStringLiteral("Kind1"));
+    ui(d).StringGrid1->setZelle(2, 3, QStringLiteral("Kind1"));
     m_prompter.answer(Prompter::Answer::Yes,
                       QStringLiteral("zwei Einträge mit gleichem Vor- und Nachnamen: Kind1 "
                                      "Muster (Zeile 1 und Zeile 3)"));
     uebernehmen();
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.abgebrochen());
-    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet2);
-    EXPECT_EQ(d.StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{2, 3}));
+    EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet2);
+    EXPECT_EQ(ui(d).StringGrid1->aktuelleZelle(), (Klassenliste::Zelle{2, 3}));
     EXPECT_EQ(m_prompter.shown().last().kind, Message::Kind::Warning);
 
     // Answered No, both are kept: the main window tells them apart.
@@ -395,12 +396,12 @@ TEST_F(EinrichtenDlgTest, RemovingRowTwoOfFiveMovesTheTextsUp) {
     zelle(3, 2);
     m_prompter.answer(Prompter::Answer::Yes,
                       QStringLiteral("Soll \"Kind2\" wirklich aus der Liste gelöscht werden?"));
-    d.Button1->click();
-    EXPECT_EQ(d.SpinEdit1->value(), 4);
-    EXPECT_EQ(d.StringGrid1->rowCount(), 4);
+    ui(d).Button1->click();
+    EXPECT_EQ(ui(d).SpinEdit1->value(), 4);
+    EXPECT_EQ(ui(d).StringGrid1->rowCount(), 4);
     EXPECT_EQ(zelleText(2, 2), QStringLiteral("Kind3"));
     EXPECT_EQ(zelleText(2, 4), QStringLiteral("Kind5"));
-    EXPECT_EQ(d.SpinEdit1->minimum(), 4);
+    EXPECT_EQ(ui(d).SpinEdit1->minimum(), 4);
     uebernehmen();
     ASSERT_FALSE(d.abgebrochen());
     const TKlasse& k = d.klasse();
@@ -414,34 +415,34 @@ TEST_F(EinrichtenDlgTest, RemovingRowTwoOfFiveMovesTheTextsUp) {
     TEinrichtenDlg& e = oeffnen(mappe(3), 2);
     zelle(2, 1);
     m_prompter.answer(Prompter::Answer::Cancel, QStringLiteral("Kind1"));
-    e.Button1->click();
-    EXPECT_EQ(e.StringGrid1->rowCount(), 3);
+    ui(e).Button1->click();
+    EXPECT_EQ(ui(e).StringGrid1->rowCount(), 3);
     EXPECT_EQ(zelleText(2, 1), QStringLiteral("Kind1"));
 }
 
 TEST_F(EinrichtenDlgTest, CountCannotGoBelowTheLastNamedRow) {
     TEinrichtenDlg& d = oeffnen(mappe(3), 2);
-    d.SpinEdit1->setValue(6);
-    d.StringGrid1->setZelle(2, 5, QStringLiteral("  Neu  "));
-    d.SpinEdit1->setFocus();
-    EXPECT_EQ(d.SpinEdit1->minimum(), 5);
+    ui(d).SpinEdit1->setValue(6);
+    ui(d).StringGrid1->setZelle(2, 5, QStringLiteral("  Neu  "));
+    ui(d).SpinEdit1->setFocus();
+    EXPECT_EQ(ui(d).SpinEdit1->minimum(), 5);
     EXPECT_EQ(zelleText(2, 5), QStringLiteral("Neu"));
-    d.SpinEdit1->setValue(2);
-    EXPECT_EQ(d.SpinEdit1->value(), 5);
+    ui(d).SpinEdit1->setValue(2);
+    EXPECT_EQ(ui(d).SpinEdit1->value(), 5);
     // Typing into the count is not possible; the arrows are.
-    QTest::keyClicks(d.SpinEdit1, QStringLiteral("9"));
-    EXPECT_EQ(d.SpinEdit1->value(), 5);
-    QTest::keyClick(d.SpinEdit1, Qt::Key_Up);
-    EXPECT_EQ(d.SpinEdit1->value(), 6);
+    QTest::keyClicks(ui(d).SpinEdit1, QStringLiteral("9"));
+    EXPECT_EQ(ui(d).SpinEdit1->value(), 5);
+    QTest::keyClick(ui(d).SpinEdit1, Qt::Key_Up);
+    EXPECT_EQ(ui(d).SpinEdit1->value(), 6);
 }
 
 TEST_F(EinrichtenDlgTest, CancelAfterExtendingTheListAsks) {
     const TKlasse vorher = mappe(2);
     TEinrichtenDlg& d = oeffnen(vorher, 2);
-    d.SpinEdit1->setValue(3);
-    d.StringGrid1->setZelle(2, 3, QStringLiteral("Neu"));
+    ui(d).SpinEdit1->setValue(3);
+    ui(d).StringGrid1->setZelle(2, 3, QStringLiteral("Neu"));
     m_prompter.answer(Prompter::Answer::No, QStringLiteral("Sie haben die Klassenliste erweitert"));
-    d.Button5->click();
+    ui(d).Button5->click();
     EXPECT_TRUE(d.isVisible());
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich abbrechen"));
     QTest::keyClick(&d, Qt::Key_Escape);
@@ -451,7 +452,7 @@ TEST_F(EinrichtenDlgTest, CancelAfterExtendingTheListAsks) {
 
     // Without extension, cancelling says nothing.
     TEinrichtenDlg& e = oeffnen(vorher, 1);
-    e.Edit[0]->setText(QStringLiteral("geändert"));
+    ui(e).Edit[0]->setText(QStringLiteral("geändert"));
     e.close();
     EXPECT_FALSE(e.isVisible());
     EXPECT_TRUE(e.abgebrochen());
@@ -461,12 +462,12 @@ TEST_F(EinrichtenDlgTest, TwentyEightPupilsTypedWithTheKeyboardAlone) {
     TKlasse neu;
     neu.reset();
     TEinrichtenDlg& d = oeffnen(neu, 1, true);
-    d.Edit[0]->setFocus();
-    d.Edit[0]->selectAll();
+    ui(d).Edit[0]->setFocus();
+    ui(d).Edit[0]->selectAll();
     tippe(QStringLiteral("Arbeitsverhalten"));
     enter();
     tippe(QStringLiteral("Sozialverhalten"));
-    d.Edit11->setFocus();
+    ui(d).Edit11->setFocus();
     tippe(QStringLiteral("Klasse 2b"));
     zelle(1, 1);
     for (int i = 1; i <= 28; ++i) {
@@ -479,7 +480,7 @@ TEST_F(EinrichtenDlgTest, TwentyEightPupilsTypedWithTheKeyboardAlone) {
         tippe(QStringLiteral("%1,%2,16").arg(i % 28 + 1).arg(i % 12 + 1));
         enter();
     }
-    EXPECT_EQ(d.SpinEdit1->value(), 29); // Enter in the last cell opened row 29
+    EXPECT_EQ(ui(d).SpinEdit1->value(), 29); // Enter in the last cell opened row 29
     uebernehmen();
     ASSERT_FALSE(d.abgebrochen());
     const TKlasse& k = d.klasse();
@@ -496,9 +497,9 @@ TEST_F(EinrichtenDlgTest, TwentyEightPupilsTypedWithTheKeyboardAlone) {
 
 TEST_F(EinrichtenDlgTest, HashKeyTypesTheChosenCharacter) {
     TEinrichtenDlg& d = oeffnen(mappe(1), 2);
-    d.ComboZeichen->setCurrentIndex(d.ComboZeichen->findText(QStringLiteral("é")));
+    ui(d).ComboZeichen->setCurrentIndex(ui(d).ComboZeichen->findText(QStringLiteral("é")));
     zelle(2, 1);
-    QTest::keyClick(d.StringGrid1, Qt::Key_F2);
+    QTest::keyClick(ui(d).StringGrid1, Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     QTest::keyClick(QApplication::focusWidget(), '#');
     QTest::keyClick(QApplication::focusWidget(), '<');
@@ -511,9 +512,9 @@ TEST_F(EinrichtenDlgTest, HelpFollowsThePage) {
     TKlasse k = mappe(1);
     k.Daten.Ueberschrift[1] = QStringLiteral("Zensuren");
     TEinrichtenDlg& d = oeffnen(k);
-    for (QWidget* seite : {d.TabSheet1, d.TabSheet2, d.TabSheet3}) {
-        d.PageControl1->setCurrentWidget(seite);
-        d.BitBtn1->click();
+    for (QWidget* seite : {ui(d).TabSheet1, ui(d).TabSheet2, ui(d).TabSheet3}) {
+        ui(d).PageControl1->setCurrentWidget(seite);
+        ui(d).BitBtn1->click();
     }
     EXPECT_EQ(m_hilfe, (QStringList{"zeugnismappe", "klassenlisteeingeben", "fachereingeben"}));
 }
@@ -524,17 +525,17 @@ TEST_F(EinrichtenDlgTest, TemplateKeepsNamesAndClearsTexts) {
     TKlasse neu;
     neu.reset();
     TEinrichtenDlg& d = oeffnen(neu, 1, true);
-    EXPECT_TRUE(d.Button2->isVisible());
+    EXPECT_TRUE(ui(d).Button2->isVisible());
     m_prompter.openFileAnswer(alt);
-    d.Button2->click();
+    ui(d).Button2->click();
     const Prompter::FileRequest& anfrage = m_prompter.shown().last().request;
     EXPECT_EQ(anfrage.title, QStringLiteral("Zeugnismappe als Vorlage nutzen"));
     EXPECT_EQ(anfrage.filter, QStringLiteral("Zeugnismappe|*.zkd|Alle|*.*"));
     EXPECT_EQ(anfrage.startDirectory, m_dir.path());
-    EXPECT_EQ(d.Edit[2]->text(), QStringLiteral("Lernentwicklung"));
-    EXPECT_EQ(d.SpinEdit1->value(), 4);
+    EXPECT_EQ(ui(d).Edit[2]->text(), QStringLiteral("Lernentwicklung"));
+    EXPECT_EQ(ui(d).SpinEdit1->value(), 4);
     EXPECT_EQ(zelleText(2, 4), QStringLiteral("Kind4"));
-    d.RadioButton4->setChecked(true);
+    ui(d).RadioButton4->setChecked(true);
     uebernehmen();
     ASSERT_FALSE(d.abgebrochen());
     const TKlasse& k = d.klasse();
@@ -550,8 +551,8 @@ TEST_F(EinrichtenDlgTest, TemplateKeepsNamesAndClearsTexts) {
     // A cancelled file dialog changes nothing.
     TEinrichtenDlg& e = oeffnen(neu, 1, true);
     m_prompter.openFileAnswer(QString());
-    e.Button2->click();
-    EXPECT_TRUE(e.Edit[2]->text().isEmpty());
+    ui(e).Button2->click();
+    EXPECT_TRUE(ui(e).Edit[2]->text().isEmpty());
 }
 
 // ------------------------------------------------------------ sub-dialogs
@@ -597,11 +598,11 @@ TEST_F(ReihenfolgeDlgTest, MovingSectionThreeToTheTopCarriesTextsMapAndForm) {
         r.Button5->click();
         return r.result();
     };
-    d.Button3->click();
+    ui(d).Button3->click();
     EXPECT_EQ(zeilen.mid(0, 4), (QStringList{"3: Lernentwicklung", "1: Arbeitsverhalten",
                                              "2: Sozialverhalten", "4: frei"}));
-    EXPECT_EQ(d.Edit[0]->text(), QStringLiteral("Lernentwicklung"));
-    EXPECT_EQ(d.Edit[1]->text(), QStringLiteral("Arbeitsverhalten"));
+    EXPECT_EQ(ui(d).Edit[0]->text(), QStringLiteral("Lernentwicklung"));
+    EXPECT_EQ(ui(d).Edit[1]->text(), QStringLiteral("Arbeitsverhalten"));
     EXPECT_EQ(d.reihenfolge(), (AbschnittsFolge{3, 1, 2, 4, 5, 6, 7, 8}));
     const TFormularLayout l = *KpfFile::read(k.Daten.FormularDatei).layout;
     EXPECT_EQ(l.feld(FeldCode::ersteZeile(1)).X, FeldCode::ersteZeile(3));
@@ -627,9 +628,9 @@ TEST_F(ReihenfolgeDlgTest, CancelLeavesRecordMapAndLayoutFileUntouched) {
         r.Button6->click();
         return r.result();
     };
-    d.Button3->click();
+    ui(d).Button3->click();
     EXPECT_EQ(d.reihenfolge(), Reihenfolge::grundFolge());
-    EXPECT_EQ(d.Edit[0]->text(), QStringLiteral("Arbeitsverhalten"));
+    EXPECT_EQ(ui(d).Edit[0]->text(), QStringLiteral("Arbeitsverhalten"));
     EXPECT_EQ(dateiInhalt(k.Daten.FormularDatei), vorher);
     uebernehmen();
     EXPECT_EQ(d.klasse().Kinder[1].Abschnitte[0].Text, QStringLiteral("Text 1/1"));
@@ -655,9 +656,9 @@ TEST_F(ReihenfolgeDlgTest, SubjectsMoveWithTheirGradesAcrossColumns) {
         r.Button5->click();
         return r.result();
     };
-    d.Button3->click();
-    EXPECT_EQ(d.FachEdit[10]->text(), QStringLiteral("Mathematik"));
-    EXPECT_TRUE(d.FachEdit[1]->text().isEmpty());
+    ui(d).Button3->click();
+    EXPECT_EQ(ui(d).FachEdit[10]->text(), QStringLiteral("Mathematik"));
+    EXPECT_TRUE(ui(d).FachEdit[1]->text().isEmpty());
     uebernehmen();
     EXPECT_EQ(d.klasse().Kinder[2].Zensuren[10], k.Kinder[2].Zensuren[1]);
     EXPECT_EQ(d.reihenfolge(), Reihenfolge::grundFolge());
@@ -681,8 +682,8 @@ TEST_F(ReihenfolgeDlgTest, CourseAndVariantDialogsGiveBackOnlyWhenAccepted) {
         }
         return dialog.result();
     };
-    d.Button6->click();
-    d.Button7->click();
+    ui(d).Button6->click();
+    ui(d).Button7->click();
     uebernehmen();
     EXPECT_EQ(d.klasse().Daten.Wahlpflichtkurse[0], QStringLiteral("Pflichtkurs 1"));
     EXPECT_EQ(d.klasse().Daten.VariableFaecher[0][0].Name, QStringLiteral("Mathematik (Kurs: A)"));
@@ -692,8 +693,8 @@ TEST_F(ReihenfolgeDlgTest, CourseAndVariantDialogsGiveBackOnlyWhenAccepted) {
     TEinrichtenDlg& e = oeffnen(k, 3);
     e.ausfuehren = ausfuehren;
     annehmen = true;
-    e.Button6->click();
-    e.Button7->click();
+    ui(e).Button6->click();
+    ui(e).Button7->click();
     uebernehmen();
     const KlassenDaten& daten = e.klasse().Daten;
     EXPECT_EQ(daten.Wahlpflichtkurse[0], QStringLiteral("Französisch"));
@@ -708,20 +709,20 @@ TEST_F(EinrichtenDlgTest, EveryPageOpensOnItsFirstField) {
     TKlasse k = mappe(2);
     k.Daten.Ueberschrift[1] = QStringLiteral("Zensuren");
     TEinrichtenDlg& d = oeffnen(k, 2);
-    EXPECT_EQ(QApplication::focusWidget(), d.StringGrid1);
-    d.PageControl1->setCurrentWidget(d.TabSheet3);
-    EXPECT_EQ(QApplication::focusWidget(), d.FachEdit[0]);
-    d.PageControl1->setCurrentWidget(d.TabSheet1);
-    EXPECT_EQ(QApplication::focusWidget(), d.Edit[0]);
+    EXPECT_EQ(QApplication::focusWidget(), ui(d).StringGrid1);
+    ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet3);
+    EXPECT_EQ(QApplication::focusWidget(), ui(d).FachEdit[0]);
+    ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet1);
+    EXPECT_EQ(QApplication::focusWidget(), ui(d).Edit[0]);
     // Ctrl+Tab walks the pages shown and never the hidden subject page.
-    d.CheckBox[1]->setChecked(false);
+    ui(d).CheckBox[1]->setChecked(false);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet2);
+    EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheet1);
+    EXPECT_EQ(ui(d).PageControl1->currentWidget(), ui(d).TabSheet1);
     // A teacher going on from the headings to the class list types right away.
-    d.PageControl1->setCurrentWidget(d.TabSheet2);
-    d.StringGrid1->setAktuelleZelle({2, 1});
+    ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet2);
+    ui(d).StringGrid1->setAktuelleZelle({2, 1});
     tippe(QStringLiteral("Lea"));
     enter();
     EXPECT_EQ(zelleText(2, 1), QStringLiteral("Lea"));
@@ -740,12 +741,12 @@ TEST_F(EinrichtenDlgTest, ProtectedTemplateAsksForItsPassword) {
             QStringLiteral("falsch"),
             QStringLiteral("Die Datei geschuetzt.zkd ist durch ein Passwort geschützt! "))
         .answer(Prompter::Answer::Ok, QStringLiteral("Passwort falsche !"));
-    d.Button2->click();
-    EXPECT_TRUE(d.Edit[2]->text().isEmpty()); // nothing read
+    ui(d).Button2->click();
+    EXPECT_TRUE(ui(d).Edit[2]->text().isEmpty()); // nothing read
     EXPECT_EQ(m_prompter.shown().last().kind, Message::Kind::Warning);
     m_prompter.openFileAnswer(alt).passwordAnswer(QStringLiteral("Rotkehlchen"));
-    d.Button2->click();
-    EXPECT_EQ(d.Edit[2]->text(), QStringLiteral("Lernentwicklung"));
+    ui(d).Button2->click();
+    EXPECT_EQ(ui(d).Edit[2]->text(), QStringLiteral("Lernentwicklung"));
     EXPECT_EQ(zelleText(2, 3), QStringLiteral("Kind3"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
