@@ -22,10 +22,9 @@ public:
     // Shows the dialog modally with `vorschlag` in the name field.
     static QString frage(QWidget* parent, const QString& vorschlag);
 
+private:
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
-
-private:
     QString m_ergebnis = kAbgebrochen;
 };

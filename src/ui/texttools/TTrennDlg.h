@@ -28,6 +28,10 @@ public:
     // The page shown when the dialog closed, for the next opening.
     int seite() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void B_NeuClick();
     void B_InListeClick();
     void B_EntfernenClick();
@@ -49,10 +53,6 @@ public:
     QPushButton* B_Abbrechen = nullptr;
     QPushButton* B_Hilfe = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // Fills the list box again; `zeile` is selected (clamped to the list).
     void fuellen(int zeile);
     void zeileGewaehlt(QListWidgetItem* item);

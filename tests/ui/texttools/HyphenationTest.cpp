@@ -3,6 +3,7 @@
 #include "core/texttools/LocalStrFile.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/BausteinFixture.h"
+#include "ui/support/Kontrolle.h"
 #include "ui/textblocks/TextBoxState.h"
 #include "ui/texttools/TTrennDlg.h"
 
@@ -205,9 +206,9 @@ TEST_F(HyphenationTest, F7OpensTheRealDialogAndTakesItsListOnUebernehmen) {
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<TTrennDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->Edit2->setText(QStringLiteral("Re-chen-heft"));
-        dialog->B_NeuClick();
-        dialog->B_Uebernehmen->click();
+        kontrolle<QLineEdit>(*dialog, "Edit2")->setText(QStringLiteral("Re-chen-heft"));
+        kontrolle<QPushButton>(*dialog, "B_Neu")->click();
+        kontrolle<QPushButton>(*dialog, "B_Uebernehmen")->click();
     });
     form.Silbentrennungbearbeiten1->trigger();
     EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
@@ -216,9 +217,9 @@ TEST_F(HyphenationTest, F7OpensTheRealDialogAndTakesItsListOnUebernehmen) {
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<TTrennDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        dialog->Edit2->setText(QStringLiteral("Ma-the"));
-        dialog->B_NeuClick();
-        dialog->B_Abbrechen->click();
+        kontrolle<QLineEdit>(*dialog, "Edit2")->setText(QStringLiteral("Ma-the"));
+        kontrolle<QPushButton>(*dialog, "B_Neu")->click();
+        kontrolle<QPushButton>(*dialog, "B_Abbrechen")->click();
     });
     form.Silbentrennungbearbeiten1->trigger();
     EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);

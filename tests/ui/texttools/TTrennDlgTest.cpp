@@ -1,6 +1,7 @@
 // The dictionary dialog, page "Silbentrennung beim Drucken".
 #include "ui/texttools/TTrennDlg.h"
 
+#include "ui/support/Kontrolle.h"
 #include "ui/support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -42,51 +43,57 @@ TEST(TTrennDlg, OpeningReducesDuplicatesAndShowsTheFirstWord) {
     ScriptedPrompter prompter;
     TTrennDlg dialog(beispielListe(), prompter);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wörterbuch"));
-    EXPECT_EQ(dialog.PageControl1->tabText(0), QStringLiteral("Silbentrennung beim Drucken"));
-    EXPECT_EQ(entries(dialog.ListBox1), (QStringList{"Hausaufgabe", "Rechenheft", "Übung"}));
-    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("Trennwortliste (3 Einträge)"));
+    EXPECT_EQ(kontrolle<QTabWidget>(dialog, "PageControl1")->tabText(0),
+              QStringLiteral("Silbentrennung beim Drucken"));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(dialog, "ListBox1")),
+              (QStringList{"Hausaufgabe", "Rechenheft", "Übung"}));
+    EXPECT_EQ(kontrolle<QLabel>(dialog, "Label3")->text(),
+              QStringLiteral("Trennwortliste (3 Einträge)"));
     // The first word is selected and shown; of the two entries of a word the
     // one taken later stays.
-    EXPECT_EQ(dialog.ListBox1->currentRow(), 0);
-    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Hausaufgabe"));
-    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("Haus- auf- ga- be"));
+    EXPECT_EQ(kontrolle<QListWidget>(dialog, "ListBox1")->currentRow(), 0);
+    EXPECT_EQ(kontrolle<QLabel>(dialog, "Label4")->text(), QStringLiteral("Hausaufgabe"));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("Haus- auf- ga- be"));
     EXPECT_EQ(dialog.liste().anzahlAktiv(), 3);
-    EXPECT_EQ(dialog.Edit2->toolTip(), QStringLiteral("Nach jedem Trennstrich ein Leerzeichen..."));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit2")->toolTip(),
+              QStringLiteral("Nach jedem Trennstrich ein Leerzeichen..."));
 }
 
 TEST(TTrennDlg, SelectingTypingInsertingAndChanging) {
     ScriptedPrompter prompter;
     TTrennDlg dialog(beispielListe(), prompter);
     dialog.show();
-    clickRow(dialog.ListBox1, 1);
-    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Rechenheft"));
-    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("Re- chen- heft"));
+    clickRow(kontrolle<QListWidget>(dialog, "ListBox1"), 1);
+    EXPECT_EQ(kontrolle<QLabel>(dialog, "Label4")->text(), QStringLiteral("Rechenheft"));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("Re- chen- heft"));
 
     // Typing shows the plain word at once.
-    dialog.Edit2->clear();
-    QTest::keyClicks(dialog.Edit2, QStringLiteral("Mat-he-ma-tik"));
-    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Mathematik"));
-    QTest::mouseClick(dialog.B_Neu, Qt::LeftButton);
-    EXPECT_EQ(entries(dialog.ListBox1),
+    kontrolle<QLineEdit>(dialog, "Edit2")->clear();
+    QTest::keyClicks(kontrolle<QLineEdit>(dialog, "Edit2"), QStringLiteral("Mat-he-ma-tik"));
+    EXPECT_EQ(kontrolle<QLabel>(dialog, "Label4")->text(), QStringLiteral("Mathematik"));
+    QTest::mouseClick(kontrolle<QPushButton>(dialog, "B_Neu"), Qt::LeftButton);
+    EXPECT_EQ(entries(kontrolle<QListWidget>(dialog, "ListBox1")),
               (QStringList{"Hausaufgabe", "Mathematik", "Rechenheft", "Übung"}));
-    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("Trennwortliste (4 Einträge)"));
-    EXPECT_EQ(dialog.ListBox1->currentItem()->text(), QStringLiteral("Mathematik"));
+    EXPECT_EQ(kontrolle<QLabel>(dialog, "Label3")->text(),
+              QStringLiteral("Trennwortliste (4 Einträge)"));
+    EXPECT_EQ(kontrolle<QListWidget>(dialog, "ListBox1")->currentItem()->text(),
+              QStringLiteral("Mathematik"));
     // Stored with a blank after every hyphen.
     const int nummer = dialog.liste().eintragMitWort(QStringLiteral("Mathematik"));
     EXPECT_EQ(dialog.liste().eintrag(nummer).Trennung, QStringLiteral("Mat- he- ma- tik"));
 
     // "&Ändern" stores into the current entry.
-    dialog.Edit2->setText(QStringLiteral("Ma-the-ma-tik"));
-    QTest::mouseClick(dialog.B_InListe, Qt::LeftButton);
+    kontrolle<QLineEdit>(dialog, "Edit2")->setText(QStringLiteral("Ma-the-ma-tik"));
+    QTest::mouseClick(kontrolle<QPushButton>(dialog, "B_InListe"), Qt::LeftButton);
     EXPECT_EQ(dialog.liste().eintrag(nummer).Trennung, QStringLiteral("Ma- the- ma- tik"));
     EXPECT_EQ(dialog.liste().anzahlAktiv(), 4);
     EXPECT_TRUE(prompter.shown().isEmpty());
 
     // An empty entry is refused.
-    dialog.Edit2->setText(QStringLiteral("   "));
+    kontrolle<QLineEdit>(dialog, "Edit2")->setText(QStringLiteral("   "));
     prompter.answer(Prompter::Answer::Ok,
                     QStringLiteral("Sie können keinen leeren Eintrag in die Liste einfügen."));
-    QTest::mouseClick(dialog.B_Neu, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(dialog, "B_Neu"), Qt::LeftButton);
     EXPECT_EQ(dialog.liste().anzahlAktiv(), 4);
 }
 
@@ -96,11 +103,11 @@ TEST(TTrennDlg, AFullListSaysSo) {
         voll.setze(n, QStringLiteral("Wort%1").arg(n), QStringLiteral("Wort%1").arg(n));
     ScriptedPrompter prompter;
     TTrennDlg dialog(voll, prompter);
-    dialog.Edit2->setText(QStringLiteral("Neu-es"));
+    kontrolle<QLineEdit>(dialog, "Edit2")->setText(QStringLiteral("Neu-es"));
     prompter.answer(Prompter::Answer::Ok,
                     QStringLiteral("Es sind leider alle Speicherplätze in der Silbentrennung "
                                    "belegt !"));
-    dialog.B_NeuClick();
+    kontrolle<QPushButton>(dialog, "B_Neu")->click();
     EXPECT_EQ(dialog.liste(), voll);
 }
 
@@ -108,34 +115,34 @@ TEST(TTrennDlg, RemovingAskedWithOneOrSeveralEntries) {
     ScriptedPrompter prompter;
     TTrennDlg dialog(beispielListe(), prompter);
     dialog.show();
-    dialog.ListBox1->clearSelection();
+    kontrolle<QListWidget>(dialog, "ListBox1")->clearSelection();
     prompter.answer(Prompter::Answer::Ok,
                     QStringLiteral("Es ist kein Eintrag zum Bearbeiten markiert..."));
-    dialog.B_EntfernenClick();
+    kontrolle<QPushButton>(dialog, "B_Entfernen")->click();
 
-    clickRow(dialog.ListBox1, 1);
+    clickRow(kontrolle<QListWidget>(dialog, "ListBox1"), 1);
     prompter.answer(Prompter::Answer::Cancel,
                     QStringLiteral("Möchten Sie den markierten Eintrag wirklich löschen?"));
-    dialog.B_EntfernenClick();
+    kontrolle<QPushButton>(dialog, "B_Entfernen")->click();
     EXPECT_EQ(dialog.liste().anzahlAktiv(), 3);
     EXPECT_EQ(prompter.shown().last().buttons, Prompter::Button::Yes | Prompter::Button::Cancel);
 
     // Several entries, with multiple selection on.
-    QTest::mouseClick(dialog.CB_Multi, Qt::LeftButton);
-    EXPECT_FALSE(dialog.B_Neu->isEnabled());
-    EXPECT_FALSE(dialog.B_InListe->isEnabled());
-    clickRow(dialog.ListBox1, 0);
-    clickRow(dialog.ListBox1, 2, Qt::ControlModifier);
+    QTest::mouseClick(kontrolle<QCheckBox>(dialog, "CB_Multi"), Qt::LeftButton);
+    EXPECT_FALSE(kontrolle<QPushButton>(dialog, "B_Neu")->isEnabled());
+    EXPECT_FALSE(kontrolle<QPushButton>(dialog, "B_InListe")->isEnabled());
+    clickRow(kontrolle<QListWidget>(dialog, "ListBox1"), 0);
+    clickRow(kontrolle<QListWidget>(dialog, "ListBox1"), 2, Qt::ControlModifier);
     prompter.answer(Prompter::Answer::Yes,
                     QStringLiteral("Möchten Sie die markierten Einträge wirklich löschen?"));
-    dialog.B_EntfernenClick();
-    EXPECT_EQ(entries(dialog.ListBox1), QStringList{"Rechenheft"});
-    EXPECT_TRUE(dialog.Edit2->text().isEmpty());
+    kontrolle<QPushButton>(dialog, "B_Entfernen")->click();
+    EXPECT_EQ(entries(kontrolle<QListWidget>(dialog, "ListBox1")), QStringList{"Rechenheft"});
+    EXPECT_TRUE(kontrolle<QLineEdit>(dialog, "Edit2")->text().isEmpty());
 
     // A click into the entry field ends multiple selection.
-    QTest::mouseClick(dialog.Edit2, Qt::LeftButton);
-    EXPECT_FALSE(dialog.CB_Multi->isChecked());
-    EXPECT_TRUE(dialog.B_Neu->isEnabled());
+    QTest::mouseClick(kontrolle<QLineEdit>(dialog, "Edit2"), Qt::LeftButton);
+    EXPECT_FALSE(kontrolle<QCheckBox>(dialog, "CB_Multi")->isChecked());
+    EXPECT_TRUE(kontrolle<QPushButton>(dialog, "B_Neu")->isEnabled());
 }
 
 TEST(TTrennDlg, ClearingTheWholeList) {
@@ -143,15 +150,16 @@ TEST(TTrennDlg, ClearingTheWholeList) {
     TTrennDlg dialog(beispielListe(), prompter);
     prompter.answer(Prompter::Answer::Cancel,
                     QStringLiteral("Möchten Sie wirklich ALLE Einträge in der Liste löschen ?"));
-    dialog.B_ListeLoschenClick();
+    kontrolle<QPushButton>(dialog, "B_ListeLoschen")->click();
     EXPECT_EQ(dialog.liste().anzahlAktiv(), 3);
     EXPECT_EQ(prompter.shown().last().kind, Message::Kind::Warning);
 
     prompter.answer(Prompter::Answer::Yes);
-    dialog.B_ListeLoschenClick();
+    kontrolle<QPushButton>(dialog, "B_ListeLoschen")->click();
     EXPECT_EQ(dialog.liste().anzahlAktiv(), 0);
-    EXPECT_EQ(dialog.ListBox1->count(), 0);
-    EXPECT_EQ(dialog.Label3->text(), QStringLiteral("Trennwortliste (0 Einträge)"));
+    EXPECT_EQ(kontrolle<QListWidget>(dialog, "ListBox1")->count(), 0);
+    EXPECT_EQ(kontrolle<QLabel>(dialog, "Label3")->text(),
+              QStringLiteral("Trennwortliste (0 Einträge)"));
 }
 
 TEST(TTrennDlg, OnlyUebernehmenAccepts) {
@@ -159,13 +167,13 @@ TEST(TTrennDlg, OnlyUebernehmenAccepts) {
     {
         TTrennDlg dialog(beispielListe(), prompter);
         dialog.show();
-        QTest::mouseClick(dialog.B_Uebernehmen, Qt::LeftButton);
+        QTest::mouseClick(kontrolle<QPushButton>(dialog, "B_Uebernehmen"), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     {
         TTrennDlg dialog(beispielListe(), prompter);
         dialog.show();
-        QTest::mouseClick(dialog.B_Abbrechen, Qt::LeftButton);
+        QTest::mouseClick(kontrolle<QPushButton>(dialog, "B_Abbrechen"), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
     {
