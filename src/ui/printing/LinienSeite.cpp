@@ -26,13 +26,13 @@ LinienSeite::LinienSeite(Prompter& prompter, QWidget* parent)
     : QWidget(parent)
     , m_prompter(prompter) {
     auto* layout = new QVBoxLayout(this);
-    struct RowSpec {
+    struct Zeilenvorgabe {
         QString title;
         bool laenge, anhebung, abstand;
         QString abstandText;
         int maxDicke;
     };
-    const RowSpec specs[kZeilen] = {
+    const Zeilenvorgabe vorgaben[kZeilen] = {
         {QStringLiteral("Gerade Entwertunglinie für Textabschluß je Abschnitt"), true, true, true,
          QStringLiteral("Abstand"), 15},
         {QString(), false, false, false, QString(), 15},
@@ -43,7 +43,7 @@ LinienSeite::LinienSeite(Prompter& prompter, QWidget* parent)
         {QStringLiteral("Freie Linie"), false, false, false, QString(), 100},
     };
     for (int z = 0; z < kZeilen; ++z) {
-        const RowSpec& vorgabe = specs[z];
+        const Zeilenvorgabe& vorgabe = vorgaben[z];
         const QString n = QString::number(z + 1);
         Linienzeile& row = LinienZeile[size_t(z)];
         row.gruppe = named(new QGroupBox(vorgabe.title, this), QStringLiteral("GB_Linie") + n);
