@@ -9,11 +9,8 @@
 // not changed (its print counters stay as they were).
 #include "app/CommandLine.h"
 #include "core/classfolder/KlasseFile.h"
-#include "core/common/Cp1252.h"
-#include "core/common/Eingabedatei.h"
-#include "core/layout/KpfFile.h"
+#include "core/print/Druckauftrag.h"
 #include "core/print/PrintRun.h"
-#include "core/print/ZusatztextDatei.h"
 #include "core/settings/SettingsDirectory.h"
 #include "core/settings/SettingsFile.h"
 #include "core/texttools/LocalStrFile.h"
@@ -102,48 +99,6 @@ std::optional<TKlasse> readFolder(const Options& options) {
     return std::nullopt;
 }
 
-// The extra text of a file (Windows-1252), or a message why it cannot be had.
-std::optional<QString> readExtraText(const QString& path) {
-    if (path.isEmpty()) {
-        cliError(QStringLiteral("Es ist keine Zusatztext-Datei angegeben. Bitte mit "
-                                "--zusatztext DATEI.txt aufrufen."));
-        return std::nullopt;
-    }
-    // A path from a damaged record may hold NUL characters; it names no file.
-    if (!Eingabedatei::gueltigerName(path)) {
-        cliError(QStringLiteral("Der Pfad der Zusatztext-Datei ist ungültig: %1")
-                     .arg(Eingabedatei::grund(Eingabedatei::Fehler::UngueltigerName, 0)));
-        return std::nullopt;
-    }
-    if (!Eingabedatei::vorhanden(path)) {
-        cliError(QStringLiteral("Die Zusatztext-Datei %1 existiert nicht.").arg(path));
-        return std::nullopt;
-    }
-    const std::optional<QByteArray> bytes = cliReadInput(path, ZusatztextDatei::kHoechstens);
-    if (!bytes)
-        return std::nullopt;
-    return Cp1252::decode(*bytes);
-}
-
-std::optional<TFormularLayout> readLayout(const Options& options, const KlassenDaten& daten,
-                                          const SettingsRecord& settings) {
-    QString path = options.layout;
-    if (path.isEmpty() && Eingabedatei::vorhanden(daten.FormularDatei))
-        path = daten.FormularDatei;
-    if (path.isEmpty()) {
-        cliError(QStringLiteral("Die Zeugnismappe nennt keine vorhandene Formulardatei: es werden "
-                                "die Standardpositionen verwendet."));
-        return TFormularLayout::neu(settings.printFont(PrintFont::Other));
-    }
-    const KpfFile::ReadResult read = KpfFile::read(path);
-    if (!read.layout) {
-        if (read.message)
-            cliError(*read.message);
-        return std::nullopt;
-    }
-    return read.layout;
-}
-
 } // namespace
 
 int runExportPdfCommand(const QStringList& arguments) {
@@ -160,42 +115,25 @@ int runExportPdfCommand(const QStringList& arguments) {
     std::optional<TKlasse> klasse = readFolder(*options);
     if (!klasse)
         return 2;
-    const KlassenDaten& daten = klasse->Daten;
 
-    const bool complete =
-        options->complete.value_or(settings.printOption(PrintOption::CompletePrint));
-    settings.setPrintOption(PrintOption::CompletePrint, complete);
-    settings.setPrintOption(PrintOption::MarkedOnly, false);
-    settings.setPrintOption(PrintOption::ReleaseEach, false);
-    // A file is no test print on paper: no warning for a new folder.
-    klasse->Daten.NeuAngelegt = 0;
-
-    QString zusatztext;
-    if (complete) {
-        if (!options->zusatztext.isEmpty())
-            settings.setPrintOption(PrintOption::ExtraText, true);
-        if (settings.printOption(PrintOption::ExtraText)) {
-            QString path = options->zusatztext;
-            if (path.isEmpty())
-                path = daten.ZusatztextDatei.isEmpty() ? settings.extraTextFile()
-                                                       : daten.ZusatztextDatei;
-            const std::optional<QString> text = readExtraText(path);
-            if (!text)
-                return 2;
-            zusatztext = *text;
-        }
-    } else {
-        settings.setPrintOption(PrintOption::ExtraText, false);
-        settings.setPrintOption(PrintOption::SealCircle, false);
-    }
-
-    std::optional<TFormularLayout> layout;
-    if (!complete) {
-        layout = readLayout(*options, daten, settings);
-        if (!layout)
-            return 2;
-    } else {
-        layout = TFormularLayout::neu(settings.printFont(PrintFont::Other));
+    // The same job the print window builds: every pupil, no questions, and
+    // the extra text and layout files the folder and the settings name
+    // unless the command line names others.
+    Druckwahl wahl;
+    wahl.komplett = options->complete;
+    wahl.nurMarkierte = false;
+    wahl.ohneFragen = true;
+    wahl.layoutDatei = options->layout;
+    wahl.zusatztextDatei = options->zusatztext;
+    const Druckauftrag auftrag = druckauftragFuer(*klasse, settings, wahl);
+    for (const Message& hinweis : auftrag.hinweise)
+        cliError(hinweis);
+    if (!auftrag.fehler.isEmpty()) {
+        for (const Message& fehler : auftrag.fehler)
+            cliError(fehler);
+        if (auftrag.mitZusatztext && auftrag.zusatztextDatei.isEmpty())
+            cliError(QStringLiteral("Bitte mit --zusatztext DATEI.txt aufrufen."));
+        return 2;
     }
 
     const LocalStrFile::ReadResult trennliste = LocalStrFile::read(LocalStrFile::pfad(directory));
@@ -209,16 +147,7 @@ int runExportPdfCommand(const QStringList& arguments) {
         cliError(message);
     };
     PrintRun run(canvas, DruckZiel::PdfDatei, waiter, nullptr, callbacks);
-    const NamensFolge folge = settings.namensFolge();
-    PrintRunSetup setup{*klasse,
-                        settings,
-                        &trennliste.liste,
-                        daten.ZensurenAbschnitt != 0,
-                        zusatztext,
-                        *layout,
-                        folge,
-                        klassenlisteMitZaehlern(*klasse, folge),
-                        {}};
+    PrintRunSetup setup = auftrag.setup(*klasse, &trennliste.liste);
     const PrintRunResult result = run.run(setup);
 
     if (result.ausgang != PrintRunResult::Ausgang::Fertig)

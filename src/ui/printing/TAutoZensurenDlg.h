@@ -25,6 +25,7 @@ public:
 
     const TFormularLayout& layout() const { return m_layout; }
 
+private:
     void Button1Click();
 
     QLineEdit* Edit1 = nullptr; // upper left: left distance
@@ -40,7 +41,6 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-private:
     TFormularLayout m_layout;
     Prompter& m_prompter;
 };

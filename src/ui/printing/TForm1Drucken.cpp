@@ -10,11 +10,14 @@
 #include "ui/printing/QtDruckerzugang.h"
 #include "ui/printing/TFormularPrinter.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/Hourglass.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <optional>
 
 void TForm1::connectDrucken() {
     connect(M_Zeugnisdrucken, &QAction::triggered, this, &TForm1::M_ZeugnisdruckenClick);
@@ -32,7 +35,8 @@ Druckerzugang& TForm1::druckerzugang() {
 void TForm1::M_ZeugnisdruckenClick() {
     if (!m_sitzung.hasFolder())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The hourglass shows while the window is set up, not while it is open.
+    std::optional<Hourglass> hourglass(std::in_place);
     StorePupil();
     TFormularPrinter::Environment environment;
     environment.prompter = m_env.prompter;
@@ -50,7 +54,7 @@ void TForm1::M_ZeugnisdruckenClick() {
     const bool zensurenGezeigt = PageControl1->indexOf(TabSheet[8]) >= 0;
     TFormularPrinter window(environment, m_mappe.Klasse, m_settings, m_trennliste, zensurenGezeigt,
                             this);
-    QApplication::restoreOverrideCursor();
+    hourglass.reset();
     window.exec();
 
     // Always taken back: printing raised the counters, and the window stored

@@ -1,56 +1,36 @@
 #include "ui/printing/TFormularPrinter.h"
 
-#include "ui/shell/DialogKnopf.h"
-
-#include "render/SchriftConversion.h"
-
-#include "core/common/Message.h"
-#include "core/layout/KpfFile.h"
-#include "core/layout/Laengeneingabe.h"
-#include "core/print/DruckfensterMeldungen.h"
+#include "core/print/Expose.h"
 #include "core/print/PrintRun.h"
-#include "ui/classfolder/FilterValidator.h"
+#include "ui/printing/DruckSeite.h"
 #include "ui/printing/Druckerzugang.h"
-#include "ui/printing/SchriftKnopf.h"
+#include "ui/printing/FormularDesigner.h"
+#include "ui/printing/GrundeinstellungenSeite.h"
+#include "ui/printing/KomplettLayoutSeite.h"
+#include "ui/printing/LinienSeite.h"
+#include "ui/printing/VorschauSeite.h"
+#include "ui/printing/ZusatztextSeite.h"
+#include "ui/shell/DialogKnopf.h"
 #include "ui/shell/Hourglass.h"
 #include "ui/shell/Prompter.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <array>
+#include <memory>
 
 namespace {
 
 const QColor kDunkelrot(0x80, 0x00, 0x00);
 const QColor kGruen(0x00, 0x80, 0x00);
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QSpinBox* spin(const char* name, int min, int max) {
-    auto* box = named(new QSpinBox, name);
-    box->setRange(min, max);
-    return box;
-}
 
 } // namespace
 
@@ -59,37 +39,89 @@ TFormularPrinter::TFormularPrinter(const Environment& environment, const TKlasse
                                    bool zensurenGezeigt, QWidget* parent)
     : QDialog(parent)
     , m_env(environment)
-    , m_klasse(klasse)
-    , m_settings(settings)
-    , m_trennliste(trennliste)
-    , m_zensurenGezeigt(zensurenGezeigt)
-    , m_folge(settings.namensFolge()) {
+    , m_kopien{klasse, settings, trennliste, zensurenGezeigt, settings.namensFolge()} {
     Q_ASSERT(m_env.prompter && m_env.waiter && m_env.drucker);
     Hourglass hourglass;
     setObjectName(QStringLiteral("TFormularPrinter"));
     setWindowTitle(QStringLiteral("Drucken"));
-    buildWindow();
 
-    m_fuellt = true;
-    settingsToControls();
-    rebuildClassList();
-    loadExtraTextAtOpen();
+    Prompter& prompter = *m_env.prompter;
+    m_druck = new DruckSeite(m_env, m_kopien);
+    m_grund = new GrundeinstellungenSeite(prompter);
+    m_kopf = new KomplettLayoutSeite(prompter);
+    m_designer = new FormularDesigner(m_env, m_kopien,
+                                      [this] { return m_grund->schrift(PrintFont::Other); });
+    m_vorschau = new VorschauSeite;
+    m_linien = new LinienSeite(prompter);
+    m_zusatz = new ZusatztextSeite(m_env, m_kopien);
 
-    // The form layout of the class, or a new one with the standard spacing.
-    m_layout = TFormularLayout::neu(m_settings.printFont(PrintFont::Other));
-    const QString pfad = m_klasse.Daten.FormularDatei;
-    if (pfad.isEmpty() || !QFileInfo::exists(pfad) || !loadLayout(pfad)) {
-        // A layout file that went missing or cannot be read keeps its name
-        // for the next save.
-        rebuildDirectory();
-        m_layoutPfad = pfad;
-        LabelDatei->clear();
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    const std::array<QWidget*, 7> pages = {m_druck,    m_grund,  m_kopf,  m_designer,
+                                           m_vorschau, m_linien, m_zusatz};
+    const QStringList captions = {QStringLiteral("Drucken"),
+                                  QStringLiteral("Grundeinstellungen"),
+                                  QStringLiteral("Layout für Komplettdruck"),
+                                  QStringLiteral("Formular einrichten"),
+                                  QStringLiteral("Seitenansicht"),
+                                  QStringLiteral("Linienoptionen"),
+                                  QStringLiteral("Zusatztext")};
+    for (int i = 0; i < int(pages.size()); ++i) {
+        QWidget* page = pages.at(size_t(i));
+        page->setObjectName(QStringLiteral("TabSheet") + QString::number(i + 1));
+        // On the smallest screens a page scrolls instead of being cut off.
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        PageControl1->addTab(scroll, captions.at(i));
     }
-    m_komplettGezeigt = komplett();
-    spacingToSpins();
-    applyMode(komplett(), false);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TFormularPrinter::seiteGewechselt);
+
+    Farbstreifen = new QFrame(this);
+    Farbstreifen->setObjectName(QStringLiteral("Farbstreifen"));
+    Farbstreifen->setFixedWidth(8);
+    Farbstreifen->setAutoFillBackground(true);
+    BitBtn1 = dialogKnopf(this, "BitBtn1", QStringLiteral("&Handbuch"));
+    B_Schliessen = dialogKnopf(this, "B_Schliessen", QStringLiteral("&Schließen"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormularPrinter::hilfe);
+    connect(B_Schliessen, &QPushButton::clicked, this, [this] {
+        if (schliessen())
+            schliessenOhneFrage();
+    });
+    auto* right = new QVBoxLayout;
+    right->addWidget(PageControl1);
+    right->addLayout(knopfLeiste(BitBtn1, {B_Schliessen}));
+    auto* main = new QHBoxLayout(this);
+    main->setContentsMargins(0, 0, 6, 6);
+    main->addWidget(Farbstreifen);
+    main->addLayout(right);
+
+    connect(m_druck, &DruckSeite::modusGewechselt, this, &TFormularPrinter::modusGewechselt);
+    connect(m_druck, &DruckSeite::zusatztextUmgeschaltet, this, &TFormularPrinter::seitenZeigen);
+    connect(m_druck, &DruckSeite::druckenGewuenscht, this, [this] { drucken(false, QString()); });
+    connect(m_druck, &DruckSeite::pdfGewuenscht, this,
+            [this](const QString& path) { drucken(true, path); });
+    connect(m_druck, &DruckSeite::exposeGewuenscht, this, &TFormularPrinter::expose);
+    connect(m_druck, &DruckSeite::listenGewuenscht, this, &TFormularPrinter::listen);
+    connect(m_grund, &GrundeinstellungenSeite::abstaendeGeaendert, this,
+            &TFormularPrinter::abstaendeGeaendert);
+    connect(m_designer, &FormularDesigner::abstaendeNeu, this, [this] {
+        if (!m_komplettGezeigt)
+            abstaendeZeigen();
+    });
+
+    // Every control from the print settings and the class folder.
+    m_fuellt = true;
+    m_druck->zeigen();
+    m_grund->zeigen(m_kopien.settings, m_kopien.klasse.Daten);
+    m_kopf->zeigen(m_kopien.settings);
+    m_druck->klassenlisteAufbauen();
+    m_zusatz->oeffnen();
+    m_designer->oeffnen();
+    abstaendeZeigen();
+    modusAnwenden(komplett(), false);
     m_fuellt = false;
-    updateStartButton();
 
     // As large as the pages want, within the screen.
     QSize size = sizeHint().expandedTo(QSize(900, 640));
@@ -100,412 +132,249 @@ TFormularPrinter::TFormularPrinter(const Environment& environment, const TKlasse
 
 TFormularPrinter::~TFormularPrinter() = default;
 
+// ---------------------------------------------------------------- state
+
+const TFormularLayout& TFormularPrinter::layout() const {
+    return m_designer->layout();
+}
+
+bool TFormularPrinter::layoutGeaendert() const {
+    return m_designer->geaendert();
+}
+
+bool TFormularPrinter::zusatztextGeaendert() const {
+    return m_zusatz->geaendert();
+}
+
+int TFormularPrinter::feldCode() const {
+    return m_designer->feldCode();
+}
+
+const QList<FeldEintrag>& TFormularPrinter::verzeichnis() const {
+    return m_designer->verzeichnis();
+}
+
 bool TFormularPrinter::komplett() const {
-    return RB_Komplett->isChecked();
+    return m_druck->komplett();
 }
 
 bool TFormularPrinter::seiteSichtbar(Seite seite) const {
     return PageControl1->isTabVisible(seite);
 }
 
-// ---------------------------------------------------------------- building
-
-void TFormularPrinter::buildWindow() {
-    PageControl1 = named(new QTabWidget(this), "PageControl1");
-    const std::array<QWidget*, 7> pages = {buildPrintTab(),    buildBasicTab(),   buildLayoutTab(),
-                                           buildDesignerTab(), buildPreviewTab(), buildLinesTab(),
-                                           buildExtraTextTab()};
-    const QStringList captions = {QStringLiteral("Drucken"),
-                                  QStringLiteral("Grundeinstellungen"),
-                                  QStringLiteral("Layout für Komplettdruck"),
-                                  QStringLiteral("Formular einrichten"),
-                                  QStringLiteral("Seitenansicht"),
-                                  QStringLiteral("Linienoptionen"),
-                                  QStringLiteral("Zusatztext")};
-    for (int i = 0; i < int(pages.size()); ++i) {
-        TabSheet[size_t(i)] = pages.at(size_t(i));
-        pages.at(size_t(i))->setObjectName(QStringLiteral("TabSheet") + QString::number(i + 1));
-        // On the smallest screens a page scrolls instead of being cut off.
-        auto* scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(pages.at(size_t(i)));
-        PageControl1->addTab(scroll, captions.at(i));
-    }
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (m_letzteSeite == Vorschau && index != Vorschau)
-            leavePreview();
-        m_letzteSeite = index;
-        if (index == Vorschau)
-            enterPreview();
-    });
-
-    Farbstreifen = named(new QFrame(this), "Farbstreifen");
-    Farbstreifen->setFixedWidth(8);
-    Farbstreifen->setAutoFillBackground(true);
-
-    BitBtn1 = named(new QPushButton(QStringLiteral("&Handbuch"), this), "BitBtn1");
-    B_Schliessen = named(new QPushButton(QStringLiteral("&Schließen"), this), "B_Schliessen");
-    for (QPushButton* b : {BitBtn1, B_Schliessen})
-        b->setAutoDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormularPrinter::showHelp);
-    connect(B_Schliessen, &QPushButton::clicked, this, [this] {
-        if (schliessen())
-            schliessenOhneFrage();
-    });
-
-    auto* buttons = knopfLeiste(BitBtn1, {B_Schliessen});
-    auto* right = new QVBoxLayout;
-    right->addWidget(PageControl1);
-    right->addLayout(buttons);
-    auto* main = new QHBoxLayout(this);
-    main->setContentsMargins(0, 0, 6, 6);
-    main->addWidget(Farbstreifen);
-    main->addLayout(right);
+const QImage& TFormularPrinter::vorschauBild() const {
+    return m_vorschau->bild();
 }
 
-QWidget* TFormularPrinter::buildPrintTab() {
-    auto* page = new QWidget;
-    KlassenListe = named(new QListWidget(page), "KlassenListe");
-    KlassenListe->setSelectionMode(QAbstractItemView::MultiSelection);
-    KlassenListe->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* ruecksetzen = new QAction(QStringLiteral("Rücksetzen"), KlassenListe);
-    ruecksetzen->setObjectName(QStringLiteral("PU_Ruecksetzen"));
-    ruecksetzen->setToolTip(QStringLiteral("Setzt die Druckzähler wieder auf Null..."));
-    KlassenListe->addAction(ruecksetzen);
-    connect(ruecksetzen, &QAction::triggered, this, &TFormularPrinter::Ruecksetzen);
-    connect(KlassenListe, &QListWidget::itemSelectionChanged, this,
-            &TFormularPrinter::updateStartButton);
-
-    auto* auswahl = new QGroupBox(QStringLiteral("Druckauswahl"), page);
-    RB_Markierte =
-        named(new QRadioButton(QStringLiteral("&markierte Zeugnisse"), auswahl), "RB_Markierte");
-    RB_Alle = named(new QRadioButton(QStringLiteral("alle &Zeugnisse"), auswahl), "RB_Alle");
-    auto* auswahlLayout = new QVBoxLayout(auswahl);
-    auswahlLayout->addWidget(RB_Markierte);
-    auswahlLayout->addWidget(RB_Alle);
-    connect(RB_Alle, &QRadioButton::toggled, this, &TFormularPrinter::updateStartButton);
-
-    auto* modus = new QGroupBox(QStringLiteral("Druckmodus"), page);
-    RB_Komplett =
-        named(new QRadioButton(QStringLiteral("Zeugnis &komplett drucken"), modus), "RB_Komplett");
-    RB_Formular = named(new QRadioButton(QStringLiteral("Zeugnis in &Formular drucken"), modus),
-                        "RB_Formular");
-    auto* modusLayout = new QVBoxLayout(modus);
-    modusLayout->addWidget(RB_Komplett);
-    modusLayout->addWidget(RB_Formular);
-    connect(RB_Komplett, &QRadioButton::toggled, this, &TFormularPrinter::modeToggled);
-
-    CB_Probedruck =
-        named(new QCheckBox(QStringLiteral("&Probedruck (Einzeldruck)"), page), "CB_Probedruck");
-    CB_Freigabe =
-        named(new QCheckBox(QStringLiteral("&Jeden Druck einzeln freigeben"), page), "CB_Freigabe");
-    CB_Entwertung =
-        named(new QCheckBox(QStringLiteral("Ent&wertungslinien einfügen"), page), "CB_Entwertung");
-    CB_Silbentrennung = named(new QCheckBox(QStringLiteral("Silbentrennung &verwenden"), page),
-                              "CB_Silbentrennung");
-    CB_Siegel = named(new QCheckBox(QStringLiteral("&Siegelkreis drucken"), page), "CB_Siegel");
-    CB_Zusatztext =
-        named(new QCheckBox(QStringLiteral("&Zusatztext drucken"), page), "CB_Zusatztext");
-    connect(CB_Probedruck, &QCheckBox::toggled, this, &TFormularPrinter::probedruckToggled);
-    connect(CB_Zusatztext, &QCheckBox::toggled, this, &TFormularPrinter::updateTabs);
-
-    B_Listen = named(new QPushButton(QStringLiteral("&Listen..."), page), "B_Listen");
-    B_Expose = named(new QPushButton(QStringLiteral("E&xposé..."), page), "B_Expose");
-    B_Expose->setToolTip(QStringLiteral("Druckt aus, welche Schriften verwendet werden..."));
-    B_Drucker =
-        named(new QPushButton(QStringLiteral("Drucker&einstellungen..."), page), "B_Drucker");
-    B_Drucken = named(new QPushButton(QStringLiteral("Zeugnisse &drucken"), page), "B_Drucken");
-    B_Abbrechen = named(new QPushButton(QStringLiteral("Druck abbrechen"), page), "B_Abbrechen");
-    B_Abbrechen->hide();
-    B_Pdf = named(new QPushButton(QStringLiteral("Als &PDF speichern..."), page), "B_Pdf");
-    B_Pdf->setToolTip(QStringLiteral("Schreibt die Zeugnisse in eine PDF-Datei..."));
-    for (QPushButton* b : {B_Listen, B_Expose, B_Drucker, B_Drucken, B_Abbrechen, B_Pdf})
-        b->setAutoDefault(false);
-    B_Listen->setEnabled(bool(m_env.listen));
-    if (!m_env.listen)
-        B_Listen->setToolTip(QStringLiteral("Die Dokumentationsdrucke sind in dieser Version "
-                                            "noch nicht enthalten."));
-    connect(B_Listen, &QPushButton::clicked, this, [this] {
-        storeControls();
-        if (m_env.listen)
-            m_env.listen(this, m_klasse);
-    });
-    connect(B_Expose, &QPushButton::clicked, this, &TFormularPrinter::B_ExposeClick);
-    connect(B_Drucker, &QPushButton::clicked, this, &TFormularPrinter::B_DruckerClick);
-    connect(B_Drucken, &QPushButton::clicked, this, &TFormularPrinter::B_DruckenClick);
-    connect(B_Abbrechen, &QPushButton::clicked, this, &TFormularPrinter::B_AbbrechenClick);
-    connect(B_Pdf, &QPushButton::clicked, this, &TFormularPrinter::B_PdfClick);
-
-    LabelDrucker = named(new QLabel(page), "LabelDrucker");
-    StatusZeile = named(new QLabel(page), "StatusZeile");
-    StatusZeile->setFrameShape(QFrame::StyledPanel);
-    StatusZeile->setMinimumWidth(260);
-    ProgressBar1 = named(new QProgressBar(page), "ProgressBar1");
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Klassenliste:"), page));
-    left->addWidget(KlassenListe);
-    auto* options = new QVBoxLayout;
-    options->addWidget(auswahl);
-    options->addWidget(modus);
-    for (QCheckBox* box :
-         {CB_Probedruck, CB_Freigabe, CB_Entwertung, CB_Silbentrennung, CB_Siegel, CB_Zusatztext})
-        options->addWidget(box);
-    options->addStretch();
-    auto* commands = new QVBoxLayout;
-    for (QPushButton* b : {B_Listen, B_Expose, B_Drucker})
-        commands->addWidget(b);
-    commands->addWidget(LabelDrucker);
-    commands->addStretch();
-    commands->addWidget(B_Pdf);
-    commands->addWidget(B_Drucken);
-    commands->addWidget(B_Abbrechen);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 2);
-    top->addLayout(options, 2);
-    top->addLayout(commands, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(StatusZeile, 2);
-    bottom->addWidget(ProgressBar1, 1);
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(top);
-    layout->addLayout(bottom);
-    return page;
+void TFormularPrinter::selectField(int code) {
+    m_designer->feldWaehlen(code);
 }
 
-QWidget* TFormularPrinter::buildBasicTab() {
-    auto* page = new QWidget;
-    Prompter& prompter = *m_env.prompter;
-    const QStringList captions = {
-        QStringLiteral("Schrift für Namen"),    QStringLiteral("Schrift für Überschriften"),
-        QStringLiteral("Schrift für Text"),     QStringLiteral("Sonstige Schrift"),
-        QStringLiteral("Schrift für Zensuren"), QStringLiteral("Schrift für Fächer")};
-    auto* fonts = new QGroupBox(QStringLiteral("Schriften"), page);
-    auto* fontGrid = new QGridLayout(fonts);
-    for (int i = 0; i < kPrintFontCount; ++i) {
-        auto* button = new SchriftKnopf(captions.at(i), prompter, fonts);
-        button->setObjectName(QStringLiteral("SB_Schrift") + QString::number(i + 1));
-        button->setAutoDefault(false);
-        SchriftButton[size_t(i)] = button;
-        fontGrid->addWidget(button, i / 2, i % 2);
-    }
+// ---------------------------------------------------------------- spacing
 
-    auto* ortDatum = new QGroupBox(QStringLiteral("Ort und Datum"), page);
-    EditOrt = named(new QLineEdit(ortDatum), "EditOrt");
-    EditOrt->setMaxLength(Breite::Ort);
-    EditOrt->setValidator(new FilterValidator(EditOrt));
-    EditDatum = named(new QLineEdit(ortDatum), "EditDatum");
-    EditDatum->setMaxLength(Breite::Datum);
-    EditDatum->setValidator(new FilterValidator(EditDatum));
-    auto* ortLayout = new QGridLayout(ortDatum);
-    ortLayout->addWidget(new QLabel(QStringLiteral("Ort"), ortDatum), 0, 0);
-    ortLayout->addWidget(EditOrt, 0, 1);
-    ortLayout->addWidget(new QLabel(QStringLiteral("Datum"), ortDatum), 1, 0);
-    ortLayout->addWidget(EditDatum, 1, 1);
-
-    auto* masse = new QGroupBox(QStringLiteral("Seite"), page);
-    SpinLinks = spin("SpinLinks", 1, 100);
-    SpinRechts = spin("SpinRechts", 1, 100);
-    SpinZeilenabstand = spin("SpinZeilenabstand", 20, 80);
-    SpinAbstand = spin("SpinAbstand", 3, 50);
-    LabelAbstand = new QLabel(QStringLiteral("Maximaler Abschnittsabstand in mm:"), masse);
-    auto* masseLayout = new QGridLayout(masse);
-    masseLayout->addWidget(new QLabel(QStringLiteral("Seitenrand in mm:"), masse), 0, 0);
-    masseLayout->addWidget(new QLabel(QStringLiteral("links"), masse), 0, 1);
-    masseLayout->addWidget(SpinLinks, 0, 2);
-    masseLayout->addWidget(new QLabel(QStringLiteral("rechts"), masse), 0, 3);
-    masseLayout->addWidget(SpinRechts, 0, 4);
-    masseLayout->addWidget(new QLabel(QStringLiteral("Zeilenabstand in 1/10 mm: "), masse), 1, 0);
-    masseLayout->addWidget(SpinZeilenabstand, 1, 2);
-    masseLayout->addWidget(LabelAbstand, 2, 0);
-    masseLayout->addWidget(SpinAbstand, 2, 2);
-    for (QSpinBox* box : {SpinLinks, SpinRechts, SpinZeilenabstand}) {
-        connect(box, &QSpinBox::valueChanged, this, [this] {
-            // In form print the spacing and margins belong to the form.
-            if (m_fuellt || komplett())
-                return;
-            markChanged();
-            // A field at the margin shows the new margin at once.
-            if (m_feldCode != 0 && CB_WieLinkerRand->isChecked())
-                EditLinks->setText(Laengeneingabe::zehntelmmZuCm(SpinLinks->value() * 10));
-        });
-    }
-
-    GB_Lehrer = named(new QGroupBox(page), "GB_Lehrer");
-    RB_Lehrerin = named(new QRadioButton(QStringLiteral("Lehrerin"), GB_Lehrer), "RB_Lehrerin");
-    RB_Lehrer = named(new QRadioButton(QStringLiteral("Lehrer"), GB_Lehrer), "RB_Lehrer");
-    auto* lehrer = new QVBoxLayout(GB_Lehrer);
-    lehrer->addWidget(RB_Lehrerin);
-    lehrer->addWidget(RB_Lehrer);
-    GB_Schulleiter = named(new QGroupBox(page), "GB_Schulleiter");
-    RB_Schulleiterin = named(new QRadioButton(QStringLiteral("Schulleiterin"), GB_Schulleiter),
-                             "RB_Schulleiterin");
-    RB_Schulleiter =
-        named(new QRadioButton(QStringLiteral("Schulleiter"), GB_Schulleiter), "RB_Schulleiter");
-    auto* leiter = new QVBoxLayout(GB_Schulleiter);
-    leiter->addWidget(RB_Schulleiterin);
-    leiter->addWidget(RB_Schulleiter);
-    CB_Eltern =
-        named(new QCheckBox(
-                  QStringLiteral("Unterschriftenlinie für &Erziehungsberechtigten drucken"), page),
-              "CB_Eltern");
-
-    auto* captionsRow = new QHBoxLayout;
-    captionsRow->addWidget(GB_Lehrer);
-    captionsRow->addWidget(GB_Schulleiter);
-    captionsRow->addStretch();
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(fonts);
-    layout->addWidget(ortDatum);
-    layout->addWidget(masse);
-    layout->addLayout(captionsRow);
-    layout->addWidget(CB_Eltern);
-    layout->addStretch();
-    return page;
-}
-
-// ---------------------------------------------------------------- opening
-
-void TFormularPrinter::settingsToControls() {
-    const SettingsRecord& s = m_settings;
-    // The class list reads like the main window's, in the teacher's list font.
-    KlassenListe->setFont(SchriftConversion::toQFont(s.windowFont(WindowFont::ClassList)));
-    (s.printOption(PrintOption::MarkedOnly) ? RB_Markierte : RB_Alle)->setChecked(true);
-    // The mode is set without its switch: applyMode() follows in the constructor.
-    const QSignalBlocker block(RB_Komplett);
-    (s.printOption(PrintOption::CompletePrint) ? RB_Komplett : RB_Formular)->setChecked(true);
-    CB_Freigabe->setChecked(s.printOption(PrintOption::ReleaseEach));
-    CB_Entwertung->setChecked(s.printOption(PrintOption::VoidLines));
-    CB_Silbentrennung->setChecked(s.printOption(PrintOption::Hyphenation));
-    m_siegelMerker = s.printOption(PrintOption::SealCircle);
-    m_zusatzMerker = s.printOption(PrintOption::ExtraText);
-    CB_Probedruck->setChecked(s.printOption(PrintOption::TestPrint));
-    probedruckToggled();
-
-    for (int i = 0; i < kPrintFontCount; ++i)
-        SchriftButton[size_t(i)]->setSchrift(s.printFont(PrintFont(i + 1)));
-    EditOrt->setText(m_klasse.Daten.Ort.left(Breite::Ort));
-    EditDatum->setText(m_klasse.Daten.Datum.left(Breite::Datum));
-    SpinAbstand->setValue(s.maxSectionGap());
-    (s.teacherFemale() ? RB_Lehrerin : RB_Lehrer)->setChecked(true);
-    (s.headFemale() ? RB_Schulleiterin : RB_Schulleiter)->setChecked(true);
-    CB_Eltern->setChecked(s.parentSignatureLine());
-
-    for (int i = 0; i < kHeaderItemCount; ++i) {
-        const HeaderItem item = HeaderItem(i);
-        KopfText[size_t(i)]->setText(s.headerText(item));
-        KopfSchrift[size_t(i)]->setSchrift(s.headerFont(item));
-        showHeaderPreview(i);
-    }
-    CB_Leistungen->setChecked(s.sectionsHeadingOn());
-    CB_Zensuren->setChecked(s.gradesHeadingOn());
-    linesToControls();
-    LabelDrucker->setText(QStringLiteral("Drucker: ") + m_env.drucker->druckername());
-}
-
-void TFormularPrinter::spacingToSpins() {
-    const bool wasFilling = m_fuellt;
-    m_fuellt = true;
+// Spacing and margins of the current mode: complete print in the settings,
+// form print in the layout.
+void TFormularPrinter::abstaendeZeigen() {
     m_komplettGezeigt = komplett();
     if (m_komplettGezeigt) {
-        SpinZeilenabstand->setValue(m_settings.lineSpacing());
-        SpinLinks->setValue(m_settings.leftMargin());
-        SpinRechts->setValue(m_settings.rightMargin());
+        const SettingsRecord& s = m_kopien.settings;
+        m_grund->abstaendeZeigen(s.lineSpacing(), s.leftMargin(), s.rightMargin());
     } else {
-        SpinZeilenabstand->setValue(m_layout.zeilenabstand());
-        SpinLinks->setValue(m_layout.linkerRand());
-        SpinRechts->setValue(m_layout.rechterRand());
+        const TFormularLayout& l = m_designer->layout();
+        m_grund->abstaendeZeigen(l.zeilenabstand(), l.linkerRand(), l.rechterRand());
     }
-    m_fuellt = wasFilling;
 }
 
-void TFormularPrinter::spinsToSpacing() {
+void TFormularPrinter::abstaendeSpeichern() {
     if (m_komplettGezeigt) {
-        m_settings.setLineSpacing(SpinZeilenabstand->value());
-        m_settings.setLeftMargin(SpinLinks->value());
-        m_settings.setRightMargin(SpinRechts->value());
+        SettingsRecord& s = m_kopien.settings;
+        s.setLineSpacing(m_grund->zeilenabstand());
+        s.setLeftMargin(m_grund->linkerRand());
+        s.setRightMargin(m_grund->rechterRand());
     } else {
-        m_layout.setZeilenabstand(SpinZeilenabstand->value());
-        m_layout.setLinkerRand(SpinLinks->value());
-        m_layout.setRechterRand(SpinRechts->value());
+        m_designer->abstaendeSetzen(m_grund->zeilenabstand(), m_grund->linkerRand(),
+                                    m_grund->rechterRand(), false);
     }
+}
+
+void TFormularPrinter::abstaendeGeaendert() {
+    // In form print the spacing and margins belong to the form.
+    if (m_fuellt || komplett())
+        return;
+    m_designer->abstaendeSetzen(m_grund->zeilenabstand(), m_grund->linkerRand(),
+                                m_grund->rechterRand(), true);
 }
 
 // ---------------------------------------------------------------- mode
 
-void TFormularPrinter::modeToggled() {
+void TFormularPrinter::modusGewechselt() {
     if (m_fuellt)
         return;
     // The values of the old mode go where they belong before the new ones show.
-    spinsToSpacing();
-    controlsToLines();
-    spacingToSpins();
-    applyMode(komplett(), true);
+    abstaendeSpeichern();
+    m_linien->speichern(m_kopien.settings, m_komplettGezeigt);
+    abstaendeZeigen();
+    modusAnwenden(komplett(), true);
 }
 
-void TFormularPrinter::applyMode(bool voll, bool wechsel) {
-    // Form print has no seal circle and no extra text; the choices for the
-    // complete print are remembered and come back with it.
-    if (voll) {
-        CB_Siegel->setEnabled(true);
-        CB_Zusatztext->setEnabled(true);
-        CB_Siegel->setChecked(m_siegelMerker);
-        CB_Zusatztext->setChecked(m_zusatzMerker);
-    } else {
-        if (wechsel) {
-            m_siegelMerker = CB_Siegel->isChecked();
-            m_zusatzMerker = CB_Zusatztext->isChecked();
-        }
-        CB_Siegel->setChecked(false);
-        CB_Siegel->setEnabled(false);
-        CB_Zusatztext->setChecked(false);
-        CB_Zusatztext->setEnabled(false);
-    }
-    GB_Lehrer->setVisible(voll);
-    GB_Schulleiter->setVisible(voll);
-    CB_Eltern->setVisible(voll);
-    SpinAbstand->setVisible(voll);
-    LabelAbstand->setVisible(voll);
-    SchriftButton[size_t(PrintFont::Heading) - 1]->setVisible(voll);
-    SchriftButton[size_t(PrintFont::Subjects) - 1]->setVisible(
-        voll ? m_zensurenGezeigt : m_klasse.Daten.KurseUnterstuetzen != 0);
-    SchriftButton[size_t(PrintFont::Grades) - 1]->setVisible(m_zensurenGezeigt);
-    B_Autoformat->setVisible(m_zensurenGezeigt);
-
+void TFormularPrinter::modusAnwenden(bool voll, bool wechsel) {
+    const bool zensuren = m_kopien.zensurenGezeigt;
+    m_druck->modusAnwenden(voll, wechsel);
+    m_grund->modusAnwenden(voll, zensuren, m_kopien.klasse.Daten.KurseUnterstuetzen != 0);
+    m_designer->autoformatAnbieten(zensuren);
     QPalette palette = Farbstreifen->palette();
     palette.setColor(QPalette::Window, voll ? kDunkelrot : kGruen);
     Farbstreifen->setPalette(palette);
-    linesToControls();
-    updateLineRows();
-    updateTabs();
+    m_linien->zeigen(m_kopien.settings, m_komplettGezeigt);
+    m_linien->zeilenZeigen(voll, zensuren);
+    seitenZeigen();
 }
 
-void TFormularPrinter::updateTabs() {
-    const bool voll = komplett();
-    if (m_laeuft) {
+void TFormularPrinter::seitenZeigen() {
+    if (m_druck->laeuft()) {
         for (int i = 0; i < PageControl1->count(); ++i)
             PageControl1->setTabVisible(i, i == Drucken);
         return;
     }
+    const bool voll = komplett();
     PageControl1->setTabVisible(Drucken, true);
     PageControl1->setTabVisible(Grundeinstellungen, true);
     PageControl1->setTabVisible(Layout, voll);
     PageControl1->setTabVisible(Formular, !voll);
     PageControl1->setTabVisible(Vorschau, voll);
     PageControl1->setTabVisible(Linien, true);
-    PageControl1->setTabVisible(Zusatztext, voll && CB_Zusatztext->isChecked());
+    PageControl1->setTabVisible(Zusatztext, voll && m_druck->zusatztextAn());
 }
 
-void TFormularPrinter::updateStartButton() {
-    const bool something = RB_Alle->isChecked() || !KlassenListe->selectedItems().isEmpty();
-    B_Drucken->setEnabled(!m_laeuft && something);
-    B_Pdf->setEnabled(!m_laeuft && something);
+// ---------------------------------------------------------------- preview
+
+void TFormularPrinter::seiteGewechselt(int index) {
+    if (m_letzteSeite == Vorschau && index != Vorschau)
+        m_vorschau->freigeben();
+    m_letzteSeite = index;
+    if (index == Vorschau)
+        vorschauZeigen();
 }
 
-void TFormularPrinter::showHelp() {
+void TFormularPrinter::vorschauZeigen() {
+    storeControls();
+    // The last marked pupil, else the first one.
+    int slot = 0;
+    const QList<int> rows = m_druck->markierteZeilen();
+    if (!rows.isEmpty())
+        slot = m_druck->slotInZeile(rows.constLast());
+    if (slot == 0) {
+        const QList<int> slots_ = m_kopien.klasse.schuelerSlots();
+        slot = slots_.contains(1) || slots_.isEmpty() ? 1 : slots_.constFirst();
+    }
+    m_vorschau->zeigen(druckauftrag(), m_kopien.klasse, &m_kopien.trennliste, slot);
+}
+
+// ---------------------------------------------------------------- print run
+
+Druckauftrag TFormularPrinter::druckauftrag() const {
+    // What the window shows: the mode, the marks, the layout of the designer
+    // and the extra text as typed; everything else as the settings say.
+    Druckwahl wahl;
+    wahl.komplett = komplett();
+    wahl.markiert = m_druck->markierteZeilen();
+    wahl.layout = m_designer->layout();
+    wahl.zusatztext = m_zusatz->text();
+    wahl.zensurenGezeigt = m_kopien.zensurenGezeigt;
+    return druckauftragFuer(m_kopien.klasse, m_kopien.settings, wahl);
+}
+
+void TFormularPrinter::sperren(bool laeuft) {
+    m_druck->sperren(laeuft);
+    B_Schliessen->setEnabled(!laeuft);
+    BitBtn1->setEnabled(!laeuft);
+    seitenZeigen();
+}
+
+void TFormularPrinter::drucken(bool pdf, const QString& path) {
+    if (m_druck->laeuft())
+        return;
+    if (!komplett())
+        m_designer->platzierungSpeichern();
+    storeControls();
+    const Druckauftrag auftrag = druckauftrag();
+    Prompter& prompter = *m_env.prompter;
+    if (!auftrag.fehler.isEmpty()) {
+        for (const Message& fehler : auftrag.fehler)
+            prompter.show(fehler);
+        return;
+    }
+
+    std::unique_ptr<Canvas> pdfCanvas;
+    if (pdf)
+        pdfCanvas = m_env.drucker->pdf(path);
+    Canvas& canvas = pdf ? *pdfCanvas : m_env.drucker->drucker();
+
+    PrintRunCallbacks callbacks;
+    callbacks.freigabe = [&prompter](const QString& frage) {
+        // "Alle" answers every further question with yes.
+        const Prompter::Answer answer =
+            prompter.ask(Message::Kind::Confirmation, frage,
+                         Prompter::Button::Yes | Prompter::Button::Cancel | Prompter::Button::All);
+        if (answer == Prompter::Answer::All)
+            return FreigabeAntwort::Alle;
+        return answer == Prompter::Answer::Yes ? FreigabeAntwort::Ja : FreigabeAntwort::Abbrechen;
+    };
+    callbacks.warnung = [&prompter](const Message& warnung) {
+        return prompter.ask(warnung.kind, warnung.text,
+                            Prompter::Button::Cancel | Prompter::Button::Ignore) ==
+               Prompter::Answer::Ignore;
+    };
+    callbacks.meldung = [&prompter](const Message& meldung) {
+        prompter.show(meldung);
+    };
+    callbacks.abgebrochen = [this] {
+        // The cancel button and the status line stay live while a report is laid out.
+        QCoreApplication::processEvents();
+        return m_druck->abgebrochen();
+    };
+
+    PrintRun run(canvas, pdf ? DruckZiel::PdfDatei : DruckZiel::Drucker, *m_env.waiter, m_druck,
+                 callbacks);
+    PrintRunSetup setup = auftrag.setup(m_kopien.klasse, &m_kopien.trennliste);
+    // The missing extra text and the test-print warning are asked while the
+    // window is still as the teacher left it; only then is it locked.
+    if (const std::optional<PrintRunResult::Ausgang> stop = run.checkFirst(setup)) {
+        if (*stop == PrintRunResult::Ausgang::OhneZusatztext)
+            PageControl1->setCurrentIndex(Zusatztext);
+        return;
+    }
+    sperren(true);
+    {
+        Hourglass hourglass;
+        // Every failure and every report left out was shown through the callbacks.
+        run.printChecked(setup);
+    }
+    sperren(false);
+    m_druck->laufBeendet();
+}
+
+void TFormularPrinter::expose() {
+    storeControls();
+    if (!m_env.drucker->druckdialog(this))
+        return;
+    std::optional<Message> failure;
+    {
+        Hourglass hourglass;
+        failure = Expose::drucken(m_env.drucker->drucker(), m_kopien.settings,
+                                  m_kopien.klasse.Daten, m_kopien.zensurenGezeigt, m_env.heute);
+    }
+    if (failure)
+        m_env.prompter->show(*failure);
+}
+
+void TFormularPrinter::listen() {
+    storeControls();
+    if (m_env.listen)
+        m_env.listen(this, m_kopien.klasse);
+}
+
+void TFormularPrinter::hilfe() {
     static const QStringList topics = {
         QStringLiteral("drucken"),        QStringLiteral("druckdlggrund"),
         QStringLiteral("druckdlglayout"), QStringLiteral("druckdlgformular"),
@@ -518,51 +387,22 @@ void TFormularPrinter::showHelp() {
 // ---------------------------------------------------------------- closing
 
 void TFormularPrinter::storeControls() {
-    SettingsRecord& s = m_settings;
-    spinsToSpacing();
-    s.setPrintOption(PrintOption::MarkedOnly, RB_Markierte->isChecked());
-    s.setPrintOption(PrintOption::CompletePrint, komplett());
-    s.setPrintOption(PrintOption::ReleaseEach, CB_Freigabe->isChecked());
-    s.setPrintOption(PrintOption::TestPrint, CB_Probedruck->isChecked());
-    s.setPrintOption(PrintOption::VoidLines, CB_Entwertung->isChecked());
-    s.setPrintOption(PrintOption::Hyphenation, CB_Silbentrennung->isChecked());
-    // In form print the two boxes are cleared for the time being; the
-    // teacher's choice for the complete print is kept.
-    s.setPrintOption(PrintOption::SealCircle, komplett() ? CB_Siegel->isChecked() : m_siegelMerker);
-    s.setPrintOption(PrintOption::ExtraText,
-                     komplett() ? CB_Zusatztext->isChecked() : m_zusatzMerker);
-    for (int i = 0; i < kPrintFontCount; ++i)
-        s.setPrintFont(PrintFont(i + 1), SchriftButton[size_t(i)]->schrift());
-    s.setMaxSectionGap(SpinAbstand->value());
-    s.setTeacherFemale(RB_Lehrerin->isChecked());
-    s.setHeadFemale(RB_Schulleiterin->isChecked());
-    s.setParentSignatureLine(CB_Eltern->isChecked());
-    for (int i = 0; i < kHeaderItemCount; ++i) {
-        s.setHeaderText(HeaderItem(i), KopfText[size_t(i)]->text().left(80));
-        s.setHeaderFont(HeaderItem(i), KopfSchrift[size_t(i)]->schrift());
-    }
-    s.setSectionsHeadingOn(CB_Leistungen->isChecked());
-    s.setGradesHeadingOn(CB_Zensuren->isChecked());
-    controlsToLines();
-    m_klasse.Daten.Ort = EditOrt->text().left(Breite::Ort);
-    m_klasse.Daten.Datum = EditDatum->text().left(Breite::Datum);
+    abstaendeSpeichern();
+    m_druck->speichern();
+    m_grund->speichern(m_kopien.settings, m_kopien.klasse.Daten);
+    m_kopf->speichern(m_kopien.settings);
+    m_linien->speichern(m_kopien.settings, m_komplettGezeigt);
 }
 
 bool TFormularPrinter::schliessen() {
-    if (m_laeuft) {
+    if (m_druck->laeuft()) {
         // A run ends first; the window closes afterwards.
-        B_AbbrechenClick();
+        m_druck->abbrechen();
         return false;
     }
-    storePlacement();
+    m_designer->platzierungSpeichern();
     storeControls();
-    if (!askSaveExtraText())
-        return false;
-    if (m_layoutGeaendert) {
-        if (!askSaveLayout(DruckfensterMeldungen::layoutGeaendert()))
-            return false;
-    }
-    return true;
+    return m_zusatz->aenderungenSichern() && m_designer->aenderungenSichern();
 }
 
 void TFormularPrinter::closeEvent(QCloseEvent* event) {

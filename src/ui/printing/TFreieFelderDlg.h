@@ -32,6 +32,7 @@ public:
     // The font of text box k (0-based).
     const TSchriftMem& schrift(int k) const { return m_schrift.at(size_t(k)); }
 
+private:
     void Button1Click();
     void SpeedButtonClick(int k);
     void CheckBox1kClick(int k);
@@ -45,7 +46,6 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-private:
     void textChanged(int k);
     void setEditFont(int k, const TSchriftMem& schrift);
 

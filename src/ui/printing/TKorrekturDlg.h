@@ -22,6 +22,7 @@ public:
 
     const TFormularLayout& layout() const { return m_layout; }
 
+private:
     void ButtonVerschiebenClick();
 
     QLineEdit* Edit1 = nullptr;
@@ -33,6 +34,5 @@ public:
     QPushButton* B_Abbrechen = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-private:
     TFormularLayout m_layout;
 };

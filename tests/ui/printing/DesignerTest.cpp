@@ -39,20 +39,23 @@ TEST_F(DesignerTest, SchuljahrTeil1SwitchesTheOneFieldSchoolYearOff) {
     TFormularPrinter& w = open(klasse(), formSettings());
     ASSERT_TRUE(w.seiteSichtbar(TFormularPrinter::Formular));
     select(FeldCode::SchuljahrEinFeld);
-    EXPECT_EQ(w.CB_Beruecksichtigen->text(), QStringLiteral("Feld nicht &berücksichtigen"));
-    QTest::mouseClick(w.CB_Beruecksichtigen, Qt::LeftButton);
-    EXPECT_EQ(w.CB_Beruecksichtigen->text(), QStringLiteral("Feld &berücksichtigen"));
-    EXPECT_TRUE(w.EditLinks->isEnabled());
+    EXPECT_EQ(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->text(),
+              QStringLiteral("Feld nicht &berücksichtigen"));
+    QTest::mouseClick(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen"), Qt::LeftButton);
+    EXPECT_EQ(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->text(),
+              QStringLiteral("Feld &berücksichtigen"));
+    EXPECT_TRUE(kontrolle<QLineEdit>(w, "EditLinks")->isEnabled());
     // The one field switched both parts off.
     select(FeldCode::SchuljahrTeil1);
-    EXPECT_FALSE(w.CB_Beruecksichtigen->isChecked());
-    EXPECT_FALSE(w.EditLinks->isEnabled());
-    EXPECT_FALSE(w.RB_Rechts->isEnabled());
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->isChecked());
+    EXPECT_FALSE(kontrolle<QLineEdit>(w, "EditLinks")->isEnabled());
+    EXPECT_FALSE(kontrolle<QRadioButton>(w, "RB_Rechts")->isEnabled());
 
-    QTest::mouseClick(w.CB_Beruecksichtigen, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen"), Qt::LeftButton);
     select(FeldCode::SchuljahrEinFeld);
-    EXPECT_FALSE(w.CB_Beruecksichtigen->isChecked());
-    EXPECT_EQ(w.CB_Beruecksichtigen->text(), QStringLiteral("Feld nicht &berücksichtigen"));
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->isChecked());
+    EXPECT_EQ(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->text(),
+              QStringLiteral("Feld nicht &berücksichtigen"));
     EXPECT_FALSE(w.layout().feld(FeldCode::SchuljahrEinFeld).Benutzen);
     EXPECT_TRUE(w.layout().feld(FeldCode::SchuljahrTeil1).Benutzen);
     EXPECT_TRUE(w.layoutGeaendert());
@@ -63,26 +66,26 @@ TEST_F(DesignerTest, SchuljahrTeil1SwitchesTheOneFieldSchoolYearOff) {
 TEST_F(DesignerTest, ContinuationShowsAutoAndFollowsItsFirstLine) {
     TFormularPrinter& w = open(klasse(), formSettings());
     select(FeldCode::weitererText(2));
-    EXPECT_EQ(w.EditOben->text(), QStringLiteral("auto"));
-    EXPECT_FALSE(w.EditOben->isEnabled());
-    EXPECT_TRUE(w.RB_Links->isChecked());
-    EXPECT_FALSE(w.RB_Zentriert->isEnabled());
-    EXPECT_TRUE(w.CB_Beruecksichtigen->isEnabled());
+    EXPECT_EQ(kontrolle<QLineEdit>(w, "EditOben")->text(), QStringLiteral("auto"));
+    EXPECT_FALSE(kontrolle<QLineEdit>(w, "EditOben")->isEnabled());
+    EXPECT_TRUE(kontrolle<QRadioButton>(w, "RB_Links")->isChecked());
+    EXPECT_FALSE(kontrolle<QRadioButton>(w, "RB_Zentriert")->isEnabled());
+    EXPECT_TRUE(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->isEnabled());
     // Follows the left margin (27 mm) by default.
-    EXPECT_EQ(w.EditLinks->text(), QStringLiteral("2,70"));
-    EXPECT_FALSE(w.EditLinks->isEnabled());
+    EXPECT_EQ(kontrolle<QLineEdit>(w, "EditLinks")->text(), QStringLiteral("2,70"));
+    EXPECT_FALSE(kontrolle<QLineEdit>(w, "EditLinks")->isEnabled());
 
     // First line off: the continuation is locked off as well.
     select(FeldCode::ersteZeile(2));
-    QTest::mouseClick(w.CB_Beruecksichtigen, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen"), Qt::LeftButton);
     select(FeldCode::weitererText(2));
-    EXPECT_FALSE(w.CB_Beruecksichtigen->isChecked());
-    EXPECT_FALSE(w.CB_Beruecksichtigen->isEnabled());
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->isChecked());
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->isEnabled());
 
     // The y of the first line gives the continuation one line spacing lower.
     select(FeldCode::ersteZeile(2));
-    QTest::mouseClick(w.CB_Beruecksichtigen, Qt::LeftButton);
-    typeInto(w.EditOben, QStringLiteral("12"));
+    QTest::mouseClick(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen"), Qt::LeftButton);
+    typeInto(kontrolle<QLineEdit>(w, "EditOben"), QStringLiteral("12"));
     select(FeldCode::weitererText(2));
     const TFormularLayout printed = w.layout().withDerivedPlacements();
     EXPECT_EQ(printed.feld(FeldCode::weitererText(2)).Y, 1200 + w.layout().zeilenabstand());
@@ -93,14 +96,14 @@ TEST_F(DesignerTest, ContinuationShowsAutoAndFollowsItsFirstLine) {
 TEST_F(DesignerTest, EntriesWithPointOrCommaStoreTheSameLength) {
     TFormularPrinter& w = open(klasse(), formSettings());
     select(FeldCode::Klasse);
-    typeInto(w.EditLinks, QStringLiteral("2.5"));
-    typeInto(w.EditOben, QStringLiteral("2,5"));
+    typeInto(kontrolle<QLineEdit>(w, "EditLinks"), QStringLiteral("2.5"));
+    typeInto(kontrolle<QLineEdit>(w, "EditOben"), QStringLiteral("2,5"));
     select(FeldCode::Halbjahr);
     EXPECT_EQ(w.layout().feld(FeldCode::Klasse).X, 250);
     EXPECT_EQ(w.layout().feld(FeldCode::Klasse).Y, 250);
     select(FeldCode::Klasse);
-    EXPECT_EQ(w.EditLinks->text(), QStringLiteral("2,50"));
-    EXPECT_EQ(w.EditOben->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(kontrolle<QLineEdit>(w, "EditLinks")->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(kontrolle<QLineEdit>(w, "EditOben")->text(), QStringLiteral("2,50"));
     // "Klasse" gives its y to the school-year fields and the half-year that have none.
     EXPECT_EQ(w.layout().feld(FeldCode::Halbjahr).Y, 250);
     EXPECT_EQ(w.layout().feld(FeldCode::SchuljahrTeil1).Y, 250);
@@ -117,8 +120,8 @@ TEST_F(DesignerTest, CentimetreEntriesDropEveryOtherCharacter) {
     } cases[] = {{"-3,5", 350}, {"- 2.25 cm", 225}, {"1,2.3", 123}, {"abc", 0}};
     for (const auto& c : cases) {
         select(FeldCode::Klasse);
-        typeInto(w.EditLinks, c.entry);
-        typeInto(w.EditOben, c.entry);
+        typeInto(kontrolle<QLineEdit>(w, "EditLinks"), c.entry);
+        typeInto(kontrolle<QLineEdit>(w, "EditOben"), c.entry);
         select(FeldCode::Geburtsdatum);
         EXPECT_EQ(w.layout().feld(FeldCode::Klasse).X, c.tenths) << c.entry.toStdString();
         EXPECT_EQ(w.layout().feld(FeldCode::Klasse).Y, c.tenths) << c.entry.toStdString();
@@ -131,8 +134,8 @@ TEST_F(DesignerTest, CentimetreEntriesDropEveryOtherCharacter) {
 TEST_F(DesignerTest, PositionBeyondTheSheetIsWarnedAboutAndNotStored) {
     TFormularPrinter& w = open(klasse(), formSettings());
     select(FeldCode::Klasse);
-    typeInto(w.EditLinks, QStringLiteral("3"));
-    typeInto(w.EditOben, QStringLiteral("5"));
+    typeInto(kontrolle<QLineEdit>(w, "EditLinks"), QStringLiteral("3"));
+    typeInto(kontrolle<QLineEdit>(w, "EditOben"), QStringLiteral("5"));
     select(FeldCode::Geburtsdatum);
     ASSERT_EQ(w.layout().feld(FeldCode::Klasse).X, 300);
 
@@ -147,8 +150,8 @@ TEST_F(DesignerTest, PositionBeyondTheSheetIsWarnedAboutAndNotStored) {
     };
     for (const auto& c : cases) {
         select(FeldCode::Klasse);
-        typeInto(w.EditLinks, c.x);
-        typeInto(w.EditOben, c.y);
+        typeInto(kontrolle<QLineEdit>(w, "EditLinks"), c.x);
+        typeInto(kontrolle<QLineEdit>(w, "EditOben"), c.y);
         m_prompter.answer(A::Ok, c.says);
         select(FeldCode::Geburtsdatum);
         EXPECT_EQ(m_prompter.remainingSteps(), 0) << c.x.toStdString();
@@ -161,8 +164,8 @@ TEST_F(DesignerTest, PositionBeyondTheSheetIsWarnedAboutAndNotStored) {
     }
     // The edges of the sheet themselves are on it.
     select(FeldCode::Klasse);
-    typeInto(w.EditLinks, QStringLiteral("21"));
-    typeInto(w.EditOben, QStringLiteral("29,7"));
+    typeInto(kontrolle<QLineEdit>(w, "EditLinks"), QStringLiteral("21"));
+    typeInto(kontrolle<QLineEdit>(w, "EditOben"), QStringLiteral("29,7"));
     select(FeldCode::Geburtsdatum);
     EXPECT_EQ(w.layout().feld(FeldCode::Klasse).X, 2100);
     EXPECT_EQ(w.layout().feld(FeldCode::Klasse).Y, 2970);
@@ -187,9 +190,10 @@ TEST_F(DesignerTest, NoBirthPlaceMeansNoEntryAndNothingPrinted) {
     TFormularPrinter& w = open(k, formSettings());
     EXPECT_FALSE(directoryTexts().contains(QStringLiteral("Geburtsort")));
     EXPECT_TRUE(directoryTexts().contains(QStringLiteral("Geburtsdatum")));
-    EXPECT_EQ(w.LabelDatei->text(), QStringLiteral("(Werte aus: Formular 1.kpf)"));
+    EXPECT_EQ(kontrolle<QLabel>(w, "LabelDatei")->text(),
+              QStringLiteral("(Werte aus: Formular 1.kpf)"));
 
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     EXPECT_EQ(m_drucker.printer.pageCount(), 3);
     for (const QString& text : m_drucker.printer.textStrings()) {
         EXPECT_FALSE(text.contains(QStringLiteral("Kiel")) ||
@@ -210,7 +214,7 @@ TEST_F(DesignerTest, FreeLineFieldGivesTwoEntries) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button1")),
                           Qt::LeftButton);
     });
-    QTest::mouseClick(w.B_FreieFelder, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_FreieFelder"), Qt::LeftButton);
     const QStringList texts = directoryTexts();
     EXPECT_TRUE(texts.contains(QStringLiteral("Feld 3 Linie Startpunkt")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Feld 3 Linie Endpunkt")));
@@ -221,26 +225,28 @@ TEST_F(DesignerTest, FreeLineFieldGivesTwoEntries) {
 
     // The end point shows the start point's use flag and cannot change it.
     select(FeldCode::freieLinieEnde(3));
-    EXPECT_FALSE(w.CB_Beruecksichtigen->isEnabled());
-    EXPECT_FALSE(w.RB_Links->isEnabled());
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Beruecksichtigen")->isEnabled());
+    EXPECT_FALSE(kontrolle<QRadioButton>(w, "RB_Links")->isEnabled());
     m_prompter.clearScript();
 }
 
 TEST_F(DesignerTest, CorrectionMovesOnlyTheMarkedFields) {
     TFormularPrinter& w = open(klasse(), formSettings());
     select(FeldCode::Name);
-    typeInto(w.EditOben, QStringLiteral("5"));
+    typeInto(kontrolle<QLineEdit>(w, "EditOben"), QStringLiteral("5"));
     select(FeldCode::Klasse);
-    typeInto(w.EditOben, QStringLiteral("7"));
+    typeInto(kontrolle<QLineEdit>(w, "EditOben"), QStringLiteral("7"));
     select(FeldCode::fachzensur(11));
-    typeInto(w.EditOben, QStringLiteral("20"));
+    typeInto(kontrolle<QLineEdit>(w, "EditOben"), QStringLiteral("20"));
     select(FeldCode::Name);
     const TFormularLayout before = w.layout();
 
     // Mark "Klasse" and the grade of "Sport" (Name stays the current entry, unmarked).
-    w.ListBoxFelder->clearSelection();
+    kontrolle<QListWidget>(w, "ListBoxFelder")->clearSelection();
     for (int code : {FeldCode::Klasse, FeldCode::fachzensur(11)})
-        w.ListBoxFelder->item(FeldVerzeichnis::zeile(w.verzeichnis(), code))->setSelected(true);
+        kontrolle<QListWidget>(w, "ListBoxFelder")
+            ->item(FeldVerzeichnis::zeile(w.verzeichnis(), code))
+            ->setSelected(true);
     whenModal<QDialog>([](QDialog& dialog) {
         auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
         EXPECT_EQ(edit->text(), QStringLiteral("0,00"));
@@ -250,7 +256,7 @@ TEST_F(DesignerTest, CorrectionMovesOnlyTheMarkedFields) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("B_Verschieben")),
                           Qt::LeftButton);
     });
-    QTest::mouseClick(w.B_Korrektur, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Korrektur"), Qt::LeftButton);
     EXPECT_EQ(w.layout().feld(FeldCode::Klasse).Y, before.feld(FeldCode::Klasse).Y + 15);
     EXPECT_EQ(w.layout().feld(FeldCode::fachzensur(11)).Y, 2015);
     EXPECT_EQ(w.layout().feld(FeldCode::Name).Y, 500);
@@ -258,7 +264,7 @@ TEST_F(DesignerTest, CorrectionMovesOnlyTheMarkedFields) {
     EXPECT_TRUE(w.layout().feld(FeldCode::Klasse).Markiert);
     EXPECT_FALSE(w.layout().feld(FeldCode::Name).Markiert);
     // The selected placement is shown again.
-    EXPECT_EQ(w.EditOben->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(kontrolle<QLineEdit>(w, "EditOben")->text(), QStringLiteral("5,00"));
     m_prompter.clearScript();
 }
 
@@ -267,7 +273,7 @@ TEST_F(DesignerTest, AutoformatOfTheExampleGivesAStepOf88) {
     for (int n = 0; n < 20; ++n)
         k.Daten.Faecher[size_t(n)] = {1, QStringLiteral("Fach %1").arg(n + 1)};
     TFormularPrinter& w = open(k, formSettings());
-    ASSERT_FALSE(w.B_Autoformat->isHidden());
+    ASSERT_FALSE(kontrolle<QPushButton>(w, "B_Autoformat")->isHidden());
     whenModal<QDialog>([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Autoformat Zensuren"));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label4"))->text(),
@@ -283,7 +289,7 @@ TEST_F(DesignerTest, AutoformatOfTheExampleGivesAStepOf88) {
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button1")),
                           Qt::LeftButton);
     });
-    QTest::mouseClick(w.B_Autoformat, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Autoformat"), Qt::LeftButton);
     for (int g = 0; g < 10; ++g) {
         EXPECT_EQ(w.layout().feld(FeldCode::fachzensur(1 + g)).Y, 1000 + 88 * g);
         EXPECT_EQ(w.layout().feld(FeldCode::fachzensur(11 + g)).Y, 1000 + 88 * g);
@@ -310,7 +316,7 @@ TEST_F(DesignerTest, AutoformatWithOneRightFieldIsRefusedAndCancelKeepsTheLayout
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("Button2")),
                           Qt::LeftButton);
     });
-    QTest::mouseClick(w.B_Autoformat, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Autoformat"), Qt::LeftButton);
     EXPECT_EQ(w.layout().feld(FeldCode::fachzensur(1)), before.feld(FeldCode::fachzensur(1)));
     EXPECT_EQ(w.layout().feld(FeldCode::fachzensur(11)), before.feld(FeldCode::fachzensur(11)));
     EXPECT_FALSE(w.layoutGeaendert());
@@ -319,38 +325,40 @@ TEST_F(DesignerTest, AutoformatWithOneRightFieldIsRefusedAndCancelKeepsTheLayout
 TEST_F(DesignerTest, ShortAndLongFormsShowTheFirstPupil) {
     TFormularPrinter& w = open(klasse(), formSettings());
     select(FeldCode::Name);
-    EXPECT_EQ(w.RB_Kurz->text(), QStringLiteral("Jonas Berg"));
-    EXPECT_EQ(w.RB_Lang->text(), QStringLiteral("Berg, Jonas"));
-    EXPECT_TRUE(w.RB_Kurz->isChecked());
-    QTest::mouseClick(w.RB_Lang, Qt::LeftButton);
+    EXPECT_EQ(kontrolle<QRadioButton>(w, "RB_Kurz")->text(), QStringLiteral("Jonas Berg"));
+    EXPECT_EQ(kontrolle<QRadioButton>(w, "RB_Lang")->text(), QStringLiteral("Berg, Jonas"));
+    EXPECT_TRUE(kontrolle<QRadioButton>(w, "RB_Kurz")->isChecked());
+    QTest::mouseClick(kontrolle<QRadioButton>(w, "RB_Lang"), Qt::LeftButton);
     select(FeldCode::Geburtsdatum);
-    EXPECT_EQ(w.RB_Lang->text(), QStringLiteral("geboren am 01.03.2015"));
+    EXPECT_EQ(kontrolle<QRadioButton>(w, "RB_Lang")->text(),
+              QStringLiteral("geboren am 01.03.2015"));
     EXPECT_FALSE(w.layout().feld(FeldCode::Name).Kurzform);
     select(FeldCode::OrtDatum);
-    EXPECT_EQ(w.RB_Kurz->text(), QStringLiteral("Hamburg, den 12.07.2024"));
-    EXPECT_TRUE(w.RB_Lang->isHidden());
+    EXPECT_EQ(kontrolle<QRadioButton>(w, "RB_Kurz")->text(),
+              QStringLiteral("Hamburg, den 12.07.2024"));
+    EXPECT_TRUE(kontrolle<QRadioButton>(w, "RB_Lang")->isHidden());
     select(FeldCode::entwertungStart(1));
-    EXPECT_TRUE(w.RB_Kurz->isHidden());
-    EXPECT_FALSE(w.RB_Links->isEnabled());
+    EXPECT_TRUE(kontrolle<QRadioButton>(w, "RB_Kurz")->isHidden());
+    EXPECT_FALSE(kontrolle<QRadioButton>(w, "RB_Links")->isEnabled());
     m_prompter.clearScript();
 }
 
 TEST_F(DesignerTest, FollowingTheLeftMarginRemembersTheEnteredX) {
     TFormularPrinter& w = open(klasse(), formSettings());
     select(FeldCode::fachzensur(1));
-    typeInto(w.EditLinks, QStringLiteral("14,2"));
-    QTest::mouseClick(w.RB_Rechts, Qt::LeftButton);
-    QTest::mouseClick(w.CB_WieLinkerRand, Qt::LeftButton);
-    EXPECT_EQ(w.EditLinks->text(), QStringLiteral("2,70"));
-    EXPECT_FALSE(w.EditLinks->isEnabled());
-    EXPECT_TRUE(w.RB_Links->isChecked());
-    EXPECT_FALSE(w.RB_Rechts->isEnabled());
-    QTest::mouseClick(w.CB_WieLinkerRand, Qt::LeftButton);
-    EXPECT_EQ(w.EditLinks->text(), QStringLiteral("14,2"));
-    EXPECT_TRUE(w.EditLinks->isEnabled());
+    typeInto(kontrolle<QLineEdit>(w, "EditLinks"), QStringLiteral("14,2"));
+    QTest::mouseClick(kontrolle<QRadioButton>(w, "RB_Rechts"), Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QCheckBox>(w, "CB_WieLinkerRand"), Qt::LeftButton);
+    EXPECT_EQ(kontrolle<QLineEdit>(w, "EditLinks")->text(), QStringLiteral("2,70"));
+    EXPECT_FALSE(kontrolle<QLineEdit>(w, "EditLinks")->isEnabled());
+    EXPECT_TRUE(kontrolle<QRadioButton>(w, "RB_Links")->isChecked());
+    EXPECT_FALSE(kontrolle<QRadioButton>(w, "RB_Rechts")->isEnabled());
+    QTest::mouseClick(kontrolle<QCheckBox>(w, "CB_WieLinkerRand"), Qt::LeftButton);
+    EXPECT_EQ(kontrolle<QLineEdit>(w, "EditLinks")->text(), QStringLiteral("14,2"));
+    EXPECT_TRUE(kontrolle<QLineEdit>(w, "EditLinks")->isEnabled());
     // The margin of the form is the spin box's in form print.
-    QTest::mouseClick(w.CB_WieLinkerRand, Qt::LeftButton);
-    w.SpinLinks->setValue(31);
+    QTest::mouseClick(kontrolle<QCheckBox>(w, "CB_WieLinkerRand"), Qt::LeftButton);
+    kontrolle<QSpinBox>(w, "SpinLinks")->setValue(31);
     select(FeldCode::Name);
     EXPECT_EQ(w.layout().feld(FeldCode::fachzensur(1)).X, 310);
     EXPECT_TRUE(w.layout().feld(FeldCode::fachzensur(1)).Links);
@@ -361,22 +369,23 @@ TEST_F(DesignerTest, NewSaveAndOpenWithTheirQuestionsTitlesAndFilters) {
     TFormularPrinter& w = open(klasse(), formSettings());
     // 1. "&Neu" without changes asks for confirmation.
     m_prompter.answer(A::Ok, QStringLiteral("ein neues Formular einmessen"));
-    QTest::mouseClick(w.B_Neu, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Neu"), Qt::LeftButton);
     EXPECT_TRUE(w.layoutGeaendert());
-    EXPECT_EQ(w.LabelDatei->text(), QStringLiteral("(Werte aus: Formular 1.kpf)"));
+    EXPECT_EQ(kontrolle<QLabel>(w, "LabelDatei")->text(),
+              QStringLiteral("(Werte aus: Formular 1.kpf)"));
 
     // With changes "&Neu" offers to save them; Cancel keeps everything.
     select(FeldCode::Klasse);
-    typeInto(w.EditLinks, QStringLiteral("3"));
+    typeInto(kontrolle<QLineEdit>(w, "EditLinks"), QStringLiteral("3"));
     m_prompter.answer(A::Cancel,
                       QStringLiteral("Die Änderungen der alten Feldpositionen speichern ?"));
-    QTest::mouseClick(w.B_Neu, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Neu"), Qt::LeftButton);
     EXPECT_EQ(w.layout().feld(FeldCode::Klasse).X, 300);
 
     // 5. "S&peichern..." with its dialog.
     const QString file = path(QStringLiteral("Meine Form.kpf"));
     m_prompter.saveFileAnswer(file);
-    QTest::mouseClick(w.B_Speichern, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Speichern"), Qt::LeftButton);
     const auto& save = m_prompter.shown().last().request;
     EXPECT_EQ(save.title, QStringLiteral("Positionen der Felder speichern"));
     EXPECT_EQ(save.filter, QStringLiteral("Formular-Positionen|*.kpf|Alle|*.*"));
@@ -386,14 +395,15 @@ TEST_F(DesignerTest, NewSaveAndOpenWithTheirQuestionsTitlesAndFilters) {
     EXPECT_EQ(QFileInfo(file).size(), 4298);
     EXPECT_FALSE(w.layoutGeaendert());
     EXPECT_EQ(w.klasse().Daten.FormularDatei, file);
-    EXPECT_EQ(w.LabelDatei->text(), QStringLiteral("(Werte aus: Meine Form.kpf)"));
+    EXPECT_EQ(kontrolle<QLabel>(w, "LabelDatei")->text(),
+              QStringLiteral("(Werte aus: Meine Form.kpf)"));
 
     // "&Öffnen..." after a change: the question, then the dialog.
     select(FeldCode::Klasse);
-    typeInto(w.EditLinks, QStringLiteral("4"));
+    typeInto(kontrolle<QLineEdit>(w, "EditLinks"), QStringLiteral("4"));
     m_prompter.answer(A::No, QStringLiteral("Änderungen in altem Formular speichern ?"));
     m_prompter.openFileAnswer(file);
-    QTest::mouseClick(w.B_Oeffnen, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Oeffnen"), Qt::LeftButton);
     const auto& open = m_prompter.shown().last().request;
     EXPECT_EQ(open.title, QStringLiteral("Positionen der Felder laden"));
     EXPECT_TRUE(open.mustExist);
@@ -405,7 +415,7 @@ TEST_F(DesignerTest, NewSaveAndOpenWithTheirQuestionsTitlesAndFilters) {
 TEST_F(DesignerTest, AForeignFileIsRefusedAndTheLayoutStays) {
     TFormularPrinter& w = open(klasse(), formSettings());
     select(FeldCode::Klasse);
-    typeInto(w.EditLinks, QStringLiteral("3"));
+    typeInto(kontrolle<QLineEdit>(w, "EditLinks"), QStringLiteral("3"));
     select(FeldCode::Name);
     const QString foreign = path(QStringLiteral("fremd.kpf"));
     QFile file(foreign);
@@ -415,7 +425,7 @@ TEST_F(DesignerTest, AForeignFileIsRefusedAndTheLayoutStays) {
     m_prompter.answer(A::No, QStringLiteral("Änderungen in altem Formular speichern ?"));
     m_prompter.openFileAnswer(foreign);
     m_prompter.answer(A::Ok, QStringLiteral("keine Formulardatei des Klassenpiloten"));
-    QTest::mouseClick(w.B_Oeffnen, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Oeffnen"), Qt::LeftButton);
     EXPECT_EQ(w.layout().feld(FeldCode::Klasse).X, 300);
     EXPECT_TRUE(w.layoutGeaendert());
     m_prompter.clearScript();
@@ -424,7 +434,7 @@ TEST_F(DesignerTest, AForeignFileIsRefusedAndTheLayoutStays) {
 TEST_F(DesignerTest, ClosingWithChangesAsksAndCancelKeepsTheWindowOpen) {
     TFormularPrinter& w = open(klasse(), formSettings());
     select(FeldCode::Klasse);
-    typeInto(w.EditLinks, QStringLiteral("3"));
+    typeInto(kontrolle<QLineEdit>(w, "EditLinks"), QStringLiteral("3"));
     const QString question = QStringLiteral("Die Positionen von Formularfeldern");
     m_prompter.answer(A::Cancel, question);
     EXPECT_FALSE(w.schliessen());
@@ -443,14 +453,14 @@ TEST_F(DesignerTest, FormSpacingLivesInTheLayoutAndSwapsWithTheMode) {
     s.setLineSpacing(44);
     s.setLeftMargin(27);
     TFormularPrinter& w = open(klasse(), s);
-    w.SpinZeilenabstand->setValue(60);
+    kontrolle<QSpinBox>(w, "SpinZeilenabstand")->setValue(60);
     EXPECT_TRUE(w.layoutGeaendert());
-    w.RB_Komplett->setChecked(true);
-    EXPECT_EQ(w.SpinZeilenabstand->value(), 44);
+    kontrolle<QRadioButton>(w, "RB_Komplett")->setChecked(true);
+    EXPECT_EQ(kontrolle<QSpinBox>(w, "SpinZeilenabstand")->value(), 44);
     EXPECT_EQ(w.layout().zeilenabstand(), 60);
-    w.SpinZeilenabstand->setValue(50);
-    w.RB_Formular->setChecked(true);
-    EXPECT_EQ(w.SpinZeilenabstand->value(), 60);
+    kontrolle<QSpinBox>(w, "SpinZeilenabstand")->setValue(50);
+    kontrolle<QRadioButton>(w, "RB_Formular")->setChecked(true);
+    EXPECT_EQ(kontrolle<QSpinBox>(w, "SpinZeilenabstand")->value(), 60);
     m_prompter.answer(A::No, QStringLiteral("Die Positionen von Formularfeldern"));
     ASSERT_TRUE(w.schliessen());
     EXPECT_EQ(w.settings().lineSpacing(), 50);
@@ -462,13 +472,13 @@ TEST_F(DesignerTest, AMissingLayoutFileStartsWithDefaultsAndKeepsItsName) {
     const QString missing = path(QStringLiteral("weg/Altes Formular.kpf"));
     k.Daten.FormularDatei = missing;
     TFormularPrinter& w = open(k, formSettings());
-    EXPECT_TRUE(w.LabelDatei->text().isEmpty());
+    EXPECT_TRUE(kontrolle<QLabel>(w, "LabelDatei")->text().isEmpty());
     EXPECT_FALSE(w.layoutGeaendert());
     EXPECT_EQ(w.layout().feld(FeldCode::Name).X, 0);
     EXPECT_TRUE(w.layout().feld(FeldCode::Name).Zentriert);
     EXPECT_EQ(w.klasse().Daten.FormularDatei, missing);
     m_prompter.saveFileAnswer(QString());
-    QTest::mouseClick(w.B_Speichern, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Speichern"), Qt::LeftButton);
     EXPECT_EQ(m_prompter.shown().last().request.proposedName, QStringLiteral("Altes Formular.kpf"));
 }
 
@@ -484,5 +494,5 @@ TEST_F(DesignerTest, ADamagedLayoutFileIsReportedAndTheDefaultsAreShown) {
     TFormularPrinter& w = open(k, formSettings());
     EXPECT_EQ(w.feldCode(), FeldCode::Name);
     EXPECT_TRUE(directoryTexts().contains(QStringLiteral("Halbjahr")));
-    EXPECT_TRUE(w.LabelDatei->text().isEmpty());
+    EXPECT_TRUE(kontrolle<QLabel>(w, "LabelDatei")->text().isEmpty());
 }

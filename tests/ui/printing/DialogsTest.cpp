@@ -36,31 +36,34 @@ TEST_F(DialogsTest, FreeFieldSlashBecomesALineAndEmptyTextIsOutOfUse) {
     const TSchriftMem sonstige = TSchriftMem::make(QStringLiteral("Liberation Serif"), 12);
     TFreieFelderDlg dialog(felder, sonstige, m_prompter, {});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Freien Text und Linien verwenden"));
-    EXPECT_EQ(dialog.CheckBox1k[0]->objectName(), QStringLiteral("CheckBox11"));
+    EXPECT_EQ(kontrolle<QCheckBox>(dialog, "CheckBox11")->objectName(),
+              QStringLiteral("CheckBox11"));
 
-    QTest::keyClicks(dialog.Edit[0], QStringLiteral("/"));
-    EXPECT_EQ(dialog.Edit[0]->text(), QStringLiteral("/Linie/"));
-    EXPECT_FALSE(dialog.SpeedButton[0]->isEnabled());
-    EXPECT_TRUE(dialog.CheckBox[0]->isChecked());
+    QTest::keyClicks(kontrolle<QLineEdit>(dialog, "Edit1"), QStringLiteral("/"));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("/Linie/"));
+    EXPECT_FALSE(kontrolle<QToolButton>(dialog, "SpeedButton1")->isEnabled());
+    EXPECT_TRUE(kontrolle<QCheckBox>(dialog, "CheckBox1")->isChecked());
 
     // Clearing a text takes the field out of use; one character puts it back.
-    dialog.Edit[1]->selectAll();
-    QTest::keyClick(dialog.Edit[1], Qt::Key_Delete);
-    EXPECT_FALSE(dialog.CheckBox[1]->isChecked());
-    QTest::keyClicks(dialog.Edit[1], QStringLiteral("x"));
-    EXPECT_TRUE(dialog.CheckBox[1]->isChecked());
+    kontrolle<QLineEdit>(dialog, "Edit2")->selectAll();
+    QTest::keyClick(kontrolle<QLineEdit>(dialog, "Edit2"), Qt::Key_Delete);
+    EXPECT_FALSE(kontrolle<QCheckBox>(dialog, "CheckBox2")->isChecked());
+    QTest::keyClicks(kontrolle<QLineEdit>(dialog, "Edit2"), QStringLiteral("x"));
+    EXPECT_TRUE(kontrolle<QCheckBox>(dialog, "CheckBox2")->isChecked());
 
     // 'Schrift wie "Sonstige Schrift"' gives the text box that font, either way.
-    QTest::mouseClick(dialog.CheckBox1k[1], Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QCheckBox>(dialog, "CheckBox12"), Qt::LeftButton);
     EXPECT_EQ(dialog.schrift(1), sonstige);
-    EXPECT_EQ(dialog.Edit[1]->font().family(), SchriftConversion::toQFont(sonstige).family());
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit2")->font().family(),
+              SchriftConversion::toQFont(sonstige).family());
 
     // Enter moves on, the last box wraps to the first.
-    dialog.Edit[7]->setFocus();
-    QTest::keyClick(dialog.Edit[7], Qt::Key_Return);
-    EXPECT_TRUE(dialog.Edit[0]->hasFocus() || QApplication::focusWidget() == nullptr);
+    kontrolle<QLineEdit>(dialog, "Edit8")->setFocus();
+    QTest::keyClick(kontrolle<QLineEdit>(dialog, "Edit8"), Qt::Key_Return);
+    EXPECT_TRUE(kontrolle<QLineEdit>(dialog, "Edit1")->hasFocus() ||
+                QApplication::focusWidget() == nullptr);
 
-    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(dialog, "Button1"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const auto result = dialog.felder();
     EXPECT_EQ(result[0].text, QStringLiteral("/Linie/"));
@@ -72,15 +75,15 @@ TEST_F(DialogsTest, EnterInAShownFreeFieldDialogMovesOnAndNeverAcceptsIt) {
                            TSchriftMem::make(QStringLiteral("Arial"), 10), m_prompter, {});
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    dialog.Edit[0]->setFocus();
-    QTest::keyClicks(dialog.Edit[0], QStringLiteral("Bemerkung"));
-    QTest::keyClick(dialog.Edit[0], Qt::Key_Return);
+    kontrolle<QLineEdit>(dialog, "Edit1")->setFocus();
+    QTest::keyClicks(kontrolle<QLineEdit>(dialog, "Edit1"), QStringLiteral("Bemerkung"));
+    QTest::keyClick(kontrolle<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_TRUE(dialog.Edit[1]->hasFocus());
-    QTest::keyClick(dialog.Edit[1], Qt::Key_Enter);
+    EXPECT_TRUE(kontrolle<QLineEdit>(dialog, "Edit2")->hasFocus());
+    QTest::keyClick(kontrolle<QLineEdit>(dialog, "Edit2"), Qt::Key_Enter);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.Edit[2]->hasFocus());
+    EXPECT_TRUE(kontrolle<QLineEdit>(dialog, "Edit3")->hasFocus());
 }
 
 TEST_F(DialogsTest, FreeFieldFontButtonAndUnstorableText) {
@@ -90,15 +93,15 @@ TEST_F(DialogsTest, FreeFieldFontButtonAndUnstorableText) {
     chosen.setPointSize(16);
     chosen.setBold(true);
     m_prompter.fontAnswer(chosen).colourAnswer(std::nullopt);
-    QTest::mouseClick(dialog.SpeedButton[2], Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(dialog, "SpeedButton3"), Qt::LeftButton);
     EXPECT_EQ(dialog.schrift(2).size, 16);
     EXPECT_TRUE(dialog.schrift(2).bold);
     // The validator refuses what Windows-1252 cannot store.
-    QTest::keyClicks(dialog.Edit[2], QStringLiteral("ok"));
+    QTest::keyClicks(kontrolle<QLineEdit>(dialog, "Edit3"), QStringLiteral("ok"));
     QKeyEvent tick(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("✓"));
-    QApplication::sendEvent(dialog.Edit[2], &tick);
-    QTest::keyClicks(dialog.Edit[2], QStringLiteral("<!"));
-    EXPECT_EQ(dialog.Edit[2]->text(), QStringLiteral("ok!"));
+    QApplication::sendEvent(kontrolle<QLineEdit>(dialog, "Edit3"), &tick);
+    QTest::keyClicks(kontrolle<QLineEdit>(dialog, "Edit3"), QStringLiteral("<!"));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit3")->text(), QStringLiteral("ok!"));
 }
 
 TEST_F(DialogsTest, FreeFieldsCancelledInTheWindowChangeNothing) {
@@ -107,11 +110,11 @@ TEST_F(DialogsTest, FreeFieldsCancelledInTheWindowChangeNothing) {
     TFormularPrinter& w = open(klasse(), s);
     const TFormularLayout before = w.layout();
     whenModal<TFreieFelderDlg>([](TFreieFelderDlg& dialog) {
-        QTest::keyClicks(dialog.Edit[0], QStringLiteral("Text"));
-        QTest::mouseClick(dialog.CheckBox1k[0], Qt::LeftButton);
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QTest::keyClicks(kontrolle<QLineEdit>(dialog, "Edit1"), QStringLiteral("Text"));
+        QTest::mouseClick(kontrolle<QCheckBox>(dialog, "CheckBox11"), Qt::LeftButton);
+        QTest::mouseClick(kontrolle<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     });
-    QTest::mouseClick(w.B_FreieFelder, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_FreieFelder"), Qt::LeftButton);
     for (int n = 1; n <= 8; ++n)
         EXPECT_EQ(w.layout().freiesFeld(n), before.freiesFeld(n));
     EXPECT_FALSE(w.layoutGeaendert());
@@ -126,18 +129,18 @@ TEST_F(DialogsTest, CorrectionDialogNormalisesTheDistanceAndCancelKeepsTheCopy) 
     {
         TKorrekturDlg dialog(l, {});
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korrektur aller Felder"));
-        EXPECT_TRUE(dialog.RB_Oben->isChecked());
-        dialog.Edit1->setText(QStringLiteral("2.5 mm"));
-        dialog.RB_Links->setChecked(true);
-        QTest::mouseClick(dialog.B_Verschieben, Qt::LeftButton);
-        EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("2,50"));
+        EXPECT_TRUE(kontrolle<QRadioButton>(dialog, "RB_Oben")->isChecked());
+        kontrolle<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("2.5 mm"));
+        kontrolle<QRadioButton>(dialog, "RB_Links")->setChecked(true);
+        QTest::mouseClick(kontrolle<QPushButton>(dialog, "B_Verschieben"), Qt::LeftButton);
+        EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("2,50"));
         EXPECT_EQ(dialog.layout().feld(FeldCode::Name).X, 975);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     {
         TKorrekturDlg dialog(l, {});
-        dialog.Edit1->setText(QStringLiteral("9"));
-        QTest::mouseClick(dialog.B_Abbrechen, Qt::LeftButton);
+        kontrolle<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("9"));
+        QTest::mouseClick(kontrolle<QPushButton>(dialog, "B_Abbrechen"), Qt::LeftButton);
         EXPECT_EQ(dialog.layout(), l);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
@@ -154,18 +157,18 @@ TEST_F(DialogsTest, AutoformatShowsTheCornerFieldsAndTheirAlignment) {
         l.setFeld(FeldCode::fachzensur(n), pos);
     }
     TAutoZensurenDlg dialog(l, QStringLiteral("Kunst"), QStringLiteral("Musik"), m_prompter, {});
-    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("3.00"));
-    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("0.30"));
-    EXPECT_EQ(dialog.Edit3->text(), QStringLiteral("17.00"));
-    EXPECT_EQ(dialog.Edit4->text(), QStringLiteral("1.70"));
-    EXPECT_TRUE(dialog.RB_right->isChecked());
-    EXPECT_EQ(dialog.Label4->text(), QStringLiteral("Fach: Kunst"));
-    EXPECT_EQ(dialog.Label5->text(), QStringLiteral("Fach: Musik"));
-    dialog.Edit1->setText(QStringLiteral("2,5cm"));
-    dialog.Edit2->setText(QStringLiteral("10"));
-    dialog.Edit4->setText(QStringLiteral("12"));
-    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit2")->text(), QStringLiteral("0.30"));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit3")->text(), QStringLiteral("17.00"));
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit4")->text(), QStringLiteral("1.70"));
+    EXPECT_TRUE(kontrolle<QRadioButton>(dialog, "RB_right")->isChecked());
+    EXPECT_EQ(kontrolle<QLabel>(dialog, "Label4")->text(), QStringLiteral("Fach: Kunst"));
+    EXPECT_EQ(kontrolle<QLabel>(dialog, "Label5")->text(), QStringLiteral("Fach: Musik"));
+    kontrolle<QLineEdit>(dialog, "Edit1")->setText(QStringLiteral("2,5cm"));
+    kontrolle<QLineEdit>(dialog, "Edit2")->setText(QStringLiteral("10"));
+    kontrolle<QLineEdit>(dialog, "Edit4")->setText(QStringLiteral("12"));
+    QTest::mouseClick(kontrolle<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    EXPECT_EQ(kontrolle<QLineEdit>(dialog, "Edit1")->text(), QStringLiteral("2.50"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     // Two right fields, step (1200 − 1000) / 1.
     EXPECT_EQ(dialog.layout().feld(FeldCode::fachzensur(17)).Y, 1200);

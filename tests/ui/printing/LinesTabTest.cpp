@@ -17,12 +17,13 @@ TEST_F(LinesTabTest, FitsTheWindowWithEveryValueVisible) {
         s.setPrintOption(PrintOption::CompletePrint, komplett);
         TFormularPrinter& w = open(klasse(), s);
         w.show();
-        w.PageControl1->setCurrentIndex(TFormularPrinter::Linien);
+        kontrolle<QTabWidget>(w, "PageControl1")->setCurrentIndex(TFormularPrinter::Linien);
         // The window as it opens, and as narrow as the smallest screen it is made for.
         for (const int breite : {w.width(), 720}) {
             w.resize(breite, w.height());
             QApplication::processEvents();
-            auto* scroll = qobject_cast<QScrollArea*>(w.PageControl1->currentWidget());
+            auto* scroll = qobject_cast<QScrollArea*>(
+                kontrolle<QTabWidget>(w, "PageControl1")->currentWidget());
             ASSERT_NE(scroll, nullptr);
             EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
                 << "komplett " << komplett << ", width " << breite;

@@ -36,10 +36,17 @@ protected:
                 return;
             timer->stop();
             timer->deleteLater();
-            if (window)
-                action(*window);
-            else
+            if (!window) {
                 ADD_FAILURE() << "the print window did not come";
+                return;
+            }
+            try {
+                action(*window);
+            } catch (const std::exception&) {
+                // A control was missing (the failure is recorded): the
+                // window closes so the test can end.
+                window->done(QDialog::Rejected);
+            }
         });
         timer->start(10);
     }
@@ -58,12 +65,12 @@ TEST_F(MainWindowPrintTest, PrintCountersComeBackAndTheFolderIsSaved) {
 
     bool gradesShown = false;
     whenPrintWindow([&](TFormularPrinter& window) {
-        gradesShown = !window.B_Autoformat->isHidden();
-        window.CB_Probedruck->setChecked(false);
-        window.RB_Alle->setChecked(true);
-        window.EditOrt->setText(QStringLiteral("Lübeck"));
-        QTest::mouseClick(window.B_Drucken, Qt::LeftButton);
-        QTest::mouseClick(window.B_Schliessen, Qt::LeftButton);
+        gradesShown = !kontrolle<QPushButton>(window, "B_Autoformat")->isHidden();
+        kontrolle<QCheckBox>(window, "CB_Probedruck")->setChecked(false);
+        kontrolle<QRadioButton>(window, "RB_Alle")->setChecked(true);
+        kontrolle<QLineEdit>(window, "EditOrt")->setText(QStringLiteral("Lübeck"));
+        QTest::mouseClick(kontrolle<QPushButton>(window, "B_Drucken"), Qt::LeftButton);
+        QTest::mouseClick(kontrolle<QPushButton>(window, "B_Schliessen"), Qt::LeftButton);
     });
     ASSERT_EQ(form.mappe().Klasse.Daten.NeuAngelegt, 0); // no test-print warning
     form.SpeedButton9->click();

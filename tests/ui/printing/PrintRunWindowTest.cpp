@@ -31,8 +31,13 @@ class PrintRunWindowTest : public PrintWindowFixture {};
 
 TEST_F(PrintRunWindowTest, CancellingAfterTheFirstReportPrintsNoSecond) {
     TFormularPrinter& w = open();
-    ASSERT_TRUE(w.RB_Alle->isChecked());
-    ASSERT_TRUE(w.B_Drucken->isEnabled());
+    auto* drucken = kontrolle<QPushButton>(w, "B_Drucken");
+    auto* abbrechen = kontrolle<QPushButton>(w, "B_Abbrechen");
+    auto* schliessen = kontrolle<QPushButton>(w, "B_Schliessen");
+    auto* liste = kontrolle<QListWidget>(w, "KlassenListe");
+    auto* status = kontrolle<QLabel>(w, "StatusZeile");
+    ASSERT_TRUE(kontrolle<QRadioButton>(w, "RB_Alle")->isChecked());
+    ASSERT_TRUE(drucken->isEnabled());
     int waitsAfterCancel = -1;
     QString statusWhileRunning;
     bool lockedWhileRunning = false;
@@ -41,17 +46,17 @@ TEST_F(PrintRunWindowTest, CancellingAfterTheFirstReportPrintsNoSecond) {
             ++waitsAfterCancel;
             return;
         }
-        if (w.StatusZeile->text() == QStringLiteral("Warte auf o.k. vom Drucker...")) {
-            lockedWhileRunning = w.B_Abbrechen->isVisible() && !w.B_Drucken->isVisible() &&
-                                 !w.KlassenListe->isEnabled() && !w.B_Schliessen->isEnabled() &&
+        if (status->text() == QStringLiteral("Warte auf o.k. vom Drucker...")) {
+            lockedWhileRunning = abbrechen->isVisible() && !drucken->isVisible() &&
+                                 !liste->isEnabled() && !schliessen->isEnabled() &&
                                  !w.seiteSichtbar(TFormularPrinter::Grundeinstellungen);
-            QTest::mouseClick(w.B_Abbrechen, Qt::LeftButton);
-            statusWhileRunning = w.StatusZeile->text();
+            QTest::mouseClick(abbrechen, Qt::LeftButton);
+            statusWhileRunning = status->text();
             waitsAfterCancel = 0;
         }
     };
     w.show();
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(drucken, Qt::LeftButton);
     EXPECT_EQ(jobs(m_drucker.printer), 1);
     EXPECT_TRUE(lockedWhileRunning);
     EXPECT_EQ(statusWhileRunning, QStringLiteral("Druck abgebrochen! Bitte warten..."));
@@ -62,17 +67,17 @@ TEST_F(PrintRunWindowTest, CancellingAfterTheFirstReportPrintsNoSecond) {
     EXPECT_EQ(w.klasse().Kinder[1].DruckAnzahl, 0);
     EXPECT_EQ(w.klasse().Kinder[3].DruckAnzahl, 0);
     // The window is idle again, with the counter in the class list.
-    EXPECT_FALSE(w.B_Drucken->isHidden());
-    EXPECT_TRUE(w.B_Abbrechen->isHidden());
-    EXPECT_TRUE(w.B_Schliessen->isEnabled());
+    EXPECT_FALSE(drucken->isHidden());
+    EXPECT_TRUE(abbrechen->isHidden());
+    EXPECT_TRUE(schliessen->isEnabled());
     EXPECT_TRUE(w.seiteSichtbar(TFormularPrinter::Grundeinstellungen));
-    EXPECT_EQ(w.KlassenListe->item(0)->text(), QStringLiteral("1 × [Adler, Anna]"));
-    EXPECT_TRUE(w.StatusZeile->text().isEmpty());
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("1 × [Adler, Anna]"));
+    EXPECT_TRUE(status->text().isEmpty());
 }
 
 TEST_F(PrintRunWindowTest, AFullRunPacesEveryReportAndCountsIt) {
     TFormularPrinter& w = open();
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     EXPECT_EQ(jobs(m_drucker.printer), 3);
     EXPECT_EQ(m_drucker.printer.calls().first().text, QStringLiteral("Zeugnisse drucken..."));
     // Complete print: 2 + 2 + 2 before, 2 + 2 + 7 after each report.
@@ -83,12 +88,14 @@ TEST_F(PrintRunWindowTest, AFullRunPacesEveryReportAndCountsIt) {
     EXPECT_EQ(total, 3 * 17000);
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(w.klasse().Kinder[size_t(slot)].DruckAnzahl, 1);
-    EXPECT_EQ(w.KlassenListe->item(2)->text(), QStringLiteral("1 × [Cordes, Carla]"));
+    EXPECT_EQ(kontrolle<QListWidget>(w, "KlassenListe")->item(2)->text(),
+              QStringLiteral("1 × [Cordes, Carla]"));
 
     // "Rücksetzen" sets every counter back to 0.
-    w.KlassenListe->actions().first()->trigger();
+    kontrolle<QListWidget>(w, "KlassenListe")->actions().first()->trigger();
     EXPECT_EQ(w.klasse().Kinder[1].DruckAnzahl, 0);
-    EXPECT_EQ(w.KlassenListe->item(2)->text(), QStringLiteral("Cordes, Carla"));
+    EXPECT_EQ(kontrolle<QListWidget>(w, "KlassenListe")->item(2)->text(),
+              QStringLiteral("Cordes, Carla"));
 }
 
 TEST_F(PrintRunWindowTest, ReleaseQuestionWithJaAbbrechenAlle) {
@@ -96,13 +103,13 @@ TEST_F(PrintRunWindowTest, ReleaseQuestionWithJaAbbrechenAlle) {
     s.setPrintOption(PrintOption::ReleaseEach, true);
     s.setPrintOption(PrintOption::MarkedOnly, true);
     TFormularPrinter& w = open(klasse(), s);
-    EXPECT_FALSE(w.B_Drucken->isEnabled()); // nothing marked yet
+    EXPECT_FALSE(kontrolle<QPushButton>(w, "B_Drucken")->isEnabled()); // nothing marked yet
     for (int row = 0; row < 3; ++row)
-        w.KlassenListe->item(row)->setSelected(true);
-    ASSERT_TRUE(w.B_Drucken->isEnabled());
+        kontrolle<QListWidget>(w, "KlassenListe")->item(row)->setSelected(true);
+    ASSERT_TRUE(kontrolle<QPushButton>(w, "B_Drucken")->isEnabled());
     m_prompter.answer(A::Yes, QStringLiteral("Anna Adler"));
     m_prompter.answer(A::All, QStringLiteral("Jonas Berg"));
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     EXPECT_EQ(jobs(m_drucker.printer), 3);
     const auto& asked = m_prompter.shown();
     ASSERT_EQ(asked.size(), 2);
@@ -114,9 +121,9 @@ TEST_F(PrintRunWindowTest, ReleaseQuestionWithJaAbbrechenAlle) {
     // Abbrechen stops before anything is printed.
     m_drucker.printer.clear();
     for (int row = 0; row < 3; ++row)
-        w.KlassenListe->item(row)->setSelected(true);
+        kontrolle<QListWidget>(w, "KlassenListe")->item(row)->setSelected(true);
     m_prompter.answer(A::Cancel, QStringLiteral("Anna Adler"));
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     EXPECT_EQ(jobs(m_drucker.printer), 0);
 }
 
@@ -126,23 +133,24 @@ TEST_F(PrintRunWindowTest, TestPrintAllowsOneMarkAndNewFolderWarns) {
     SettingsRecord s = settings();
     s.setPrintOption(PrintOption::TestPrint, true);
     TFormularPrinter& w = open(k, s);
-    EXPECT_TRUE(w.RB_Markierte->isChecked());
-    EXPECT_FALSE(w.RB_Alle->isEnabled());
-    w.KlassenListe->item(0)->setSelected(true);
-    w.KlassenListe->item(1)->setSelected(true);
-    EXPECT_EQ(w.KlassenListe->selectedItems().size(), 1);
+    EXPECT_TRUE(kontrolle<QRadioButton>(w, "RB_Markierte")->isChecked());
+    EXPECT_FALSE(kontrolle<QRadioButton>(w, "RB_Alle")->isEnabled());
+    kontrolle<QListWidget>(w, "KlassenListe")->item(0)->setSelected(true);
+    kontrolle<QListWidget>(w, "KlassenListe")->item(1)->setSelected(true);
+    EXPECT_EQ(kontrolle<QListWidget>(w, "KlassenListe")->selectedItems().size(), 1);
 
     // Without the test print a new folder gets the warning; only Ignorieren prints.
-    QTest::mouseClick(w.CB_Probedruck, Qt::LeftButton);
-    ASSERT_FALSE(w.CB_Probedruck->isChecked());
-    ASSERT_TRUE(w.B_Drucken->isEnabled()) << w.KlassenListe->selectedItems().size();
+    QTest::mouseClick(kontrolle<QCheckBox>(w, "CB_Probedruck"), Qt::LeftButton);
+    ASSERT_FALSE(kontrolle<QCheckBox>(w, "CB_Probedruck")->isChecked());
+    ASSERT_TRUE(kontrolle<QPushButton>(w, "B_Drucken")->isEnabled())
+        << kontrolle<QListWidget>(w, "KlassenListe")->selectedItems().size();
     m_prompter.answer(A::Cancel, QStringLiteral("mindestens einen Probedruck"));
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     EXPECT_EQ(jobs(m_drucker.printer), 0);
     EXPECT_EQ(m_prompter.shown().last().buttons,
               Prompter::Button::Cancel | Prompter::Button::Ignore);
     m_prompter.answer(A::Ignore, QStringLiteral("mindestens einen Probedruck"));
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     EXPECT_EQ(jobs(m_drucker.printer), 1);
     EXPECT_EQ(w.klasse().Daten.NeuAngelegt, 0);
 }
@@ -155,17 +163,22 @@ TEST_F(PrintRunWindowTest, EmptyExtraTextStopsAndShowsItsTab) {
     // The check comes before the window is locked for the run: behind the
     // message the print tab is as the teacher left it.
     bool lockedBehindMessage = true;
+    auto* drucken = kontrolle<QPushButton>(w, "B_Drucken");
+    auto* abbrechen = kontrolle<QPushButton>(w, "B_Abbrechen");
+    auto* schliessen = kontrolle<QPushButton>(w, "B_Schliessen");
+    auto* liste = kontrolle<QListWidget>(w, "KlassenListe");
     m_prompter.onShow = [&](const ScriptedPrompter::Shown&) {
-        lockedBehindMessage = w.B_Abbrechen->isVisible() || !w.B_Drucken->isVisible() ||
-                              !w.KlassenListe->isEnabled() || !w.B_Schliessen->isEnabled() ||
+        lockedBehindMessage = abbrechen->isVisible() || !drucken->isVisible() ||
+                              !liste->isEnabled() || !schliessen->isEnabled() ||
                               !w.seiteSichtbar(TFormularPrinter::Zusatztext);
     };
     w.show();
     m_prompter.answer(A::Ok, QStringLiteral("Es steht aber kein Text zur Verfügung"));
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     EXPECT_FALSE(lockedBehindMessage);
     EXPECT_EQ(jobs(m_drucker.printer), 0);
-    EXPECT_EQ(w.PageControl1->currentIndex(), int(TFormularPrinter::Zusatztext));
+    EXPECT_EQ(kontrolle<QTabWidget>(w, "PageControl1")->currentIndex(),
+              int(TFormularPrinter::Zusatztext));
     EXPECT_EQ(w.klasse().Daten.NeuAngelegt, klasse().Daten.NeuAngelegt);
 }
 
@@ -173,7 +186,7 @@ TEST_F(PrintRunWindowTest, PdfFileGetsEveryReportWithoutPacing) {
     TFormularPrinter& w = open();
     const QString file = path(QStringLiteral("Zeugnisse 3b.pdf"));
     m_prompter.saveFileAnswer(file);
-    QTest::mouseClick(w.B_Pdf, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Pdf"), Qt::LeftButton);
     const auto& request = m_prompter.shown().last().request;
     EXPECT_EQ(request.filter, QStringLiteral("PDF-Datei|*.pdf|Alle|*.*"));
     EXPECT_EQ(request.proposedName, QStringLiteral("Zeugnisse 3b.pdf"));
@@ -197,7 +210,7 @@ TEST_F(PrintRunWindowTest, ReportsThatDoNotFitAreNamedInOneMessageAfterThePdfRun
     TFormularPrinter& w = open(k);
     m_prompter.saveFileAnswer(path(QStringLiteral("Zeugnisse 3b.pdf")));
     m_prompter.answer(A::Ok, QStringLiteral("Nicht gedruckt wurden die Zeugnisse von:"));
-    QTest::mouseClick(w.B_Pdf, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Pdf"), Qt::LeftButton);
     EXPECT_EQ(m_prompter.remainingSteps(), 0);
     const QStringList texts = m_prompter.messageTexts();
     ASSERT_EQ(texts.size(), 1);
@@ -217,7 +230,7 @@ TEST_F(PrintRunWindowTest, PdfFileIsWrittenForReal) {
     TFormularPrinter& w = open();
     const QString file = path(QStringLiteral("echt.pdf"));
     m_prompter.saveFileAnswer(file);
-    QTest::mouseClick(w.B_Pdf, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Pdf"), Qt::LeftButton);
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -228,10 +241,10 @@ TEST_F(PrintRunWindowTest, PdfFileIsWrittenForReal) {
 TEST_F(PrintRunWindowTest, ExposeAfterThePrintDialog) {
     TFormularPrinter& w = open();
     m_drucker.printDialogAnswer = false;
-    QTest::mouseClick(w.B_Expose, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Expose"), Qt::LeftButton);
     EXPECT_EQ(jobs(m_drucker.printer), 0);
     m_drucker.printDialogAnswer = true;
-    QTest::mouseClick(w.B_Expose, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Expose"), Qt::LeftButton);
     ASSERT_EQ(jobs(m_drucker.printer), 1);
     EXPECT_EQ(m_drucker.printer.calls().first().text, QStringLiteral("Druck-Expose drucken..."));
     EXPECT_TRUE(m_drucker.printer.findText(QStringLiteral("Druck-Exposé")));
@@ -243,16 +256,16 @@ TEST_F(PrintRunWindowTest, PrinterSetUpComesAgainUntilThePaperIsA4) {
     const QRect a4(42, 42, 2016, 2886);
     m_drucker.setupAreas = {letterLike, a4};
     m_prompter.answer(A::Ok, QStringLiteral("Papiergröße Din A4 Hochformat"));
-    QTest::mouseClick(w.B_Drucker, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucker"), Qt::LeftButton);
     EXPECT_EQ(m_drucker.setups, 2);
     EXPECT_EQ(m_drucker.printer.printableArea(), a4);
 
     // Cancelled after a too small paper: the paper chosen before stays.
     m_drucker.setupAreas = {letterLike};
     m_prompter.answer(A::Ok, QStringLiteral("Papiergröße Din A4 Hochformat"));
-    QTest::mouseClick(w.B_Drucker, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucker"), Qt::LeftButton);
     EXPECT_EQ(m_drucker.printer.printableArea(), a4);
-    EXPECT_EQ(w.LabelDrucker->text(), QStringLiteral("Drucker: Testdrucker"));
+    EXPECT_EQ(kontrolle<QLabel>(w, "LabelDrucker")->text(), QStringLiteral("Drucker: Testdrucker"));
 }
 
 TEST_F(PrintRunWindowTest, RefusingPrinterIsReportedAndNothingCounted) {
@@ -260,10 +273,10 @@ TEST_F(PrintRunWindowTest, RefusingPrinterIsReportedAndNothingCounted) {
     m_drucker.printer.failNextBegin(
         Message::error(QStringLiteral("Es ist kein Drucker eingerichtet.")));
     m_prompter.answer(A::Ok, QStringLiteral("kein Drucker"));
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     for (int slot = 1; slot <= 3; ++slot)
         EXPECT_EQ(w.klasse().Kinder[size_t(slot)].DruckAnzahl, 0);
-    EXPECT_FALSE(w.B_Drucken->isHidden());
+    EXPECT_FALSE(kontrolle<QPushButton>(w, "B_Drucken")->isHidden());
 }
 
 // Two pupils of the same name have entries of their own: marking one prints
@@ -292,18 +305,19 @@ TEST_F(PrintRunWindowTest, NamesakesEachPrintTheirOwnReport) {
                           {QStringLiteral("Berg, Jonas (01.03.2015)"), 1, erster, zweiter}};
     for (const Case& c : cases) {
         m_drucker.printer.clear();
-        const QList<QListWidgetItem*> items = w.KlassenListe->findItems(c.entry, Qt::MatchExactly);
+        const QList<QListWidgetItem*> items =
+            kontrolle<QListWidget>(w, "KlassenListe")->findItems(c.entry, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << c.entry.toStdString();
-        w.KlassenListe->clearSelection();
+        kontrolle<QListWidget>(w, "KlassenListe")->clearSelection();
         items.first()->setSelected(true);
-        QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+        QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
         EXPECT_EQ(jobs(m_drucker.printer), 1) << c.entry.toStdString();
         EXPECT_TRUE(m_drucker.printer.findText(c.text)) << c.entry.toStdString();
         EXPECT_FALSE(m_drucker.printer.findText(c.notText)) << c.entry.toStdString();
         EXPECT_EQ(w.klasse().Kinder[size_t(c.slot)].DruckAnzahl, 1) << c.entry.toStdString();
         // The entry keeps its pupil with the new counter in front.
         EXPECT_EQ(
-            w.KlassenListe
+            kontrolle<QListWidget>(w, "KlassenListe")
                 ->findItems(QStringLiteral("1 × [") + c.entry + QLatin1Char(']'), Qt::MatchExactly)
                 .size(),
             1);
@@ -311,8 +325,8 @@ TEST_F(PrintRunWindowTest, NamesakesEachPrintTheirOwnReport) {
 
     // "Alle": every pupil once, both namesakes among them.
     m_drucker.printer.clear();
-    w.RB_Alle->setChecked(true);
-    QTest::mouseClick(w.B_Drucken, Qt::LeftButton);
+    kontrolle<QRadioButton>(w, "RB_Alle")->setChecked(true);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Drucken"), Qt::LeftButton);
     EXPECT_EQ(jobs(m_drucker.printer), 4);
     EXPECT_TRUE(m_drucker.printer.findText(zweiter));
     EXPECT_TRUE(m_drucker.printer.findText(erster));

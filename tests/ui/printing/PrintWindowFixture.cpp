@@ -1,6 +1,13 @@
 #include "ui/printing/PrintWindowFixture.h"
 
+#include "ui/printing/SchriftKnopf.h"
+
 #include <QListWidget>
+
+SchriftKnopf* schriftKnopf(const QWidget& fenster, PrintFont font) {
+    return kontrolle<SchriftKnopf>(fenster,
+                                   QStringLiteral("SB_Schrift") + QString::number(int(font)));
+}
 
 void PrintWindowFixture::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
@@ -92,8 +99,9 @@ TFormularPrinter& PrintWindowFixture::open(const TKlasse& k, const SettingsRecor
 
 QStringList PrintWindowFixture::directoryTexts() const {
     QStringList texts;
-    for (int row = 0; row < m_window->ListBoxFelder->count(); ++row)
-        texts << m_window->ListBoxFelder->item(row)->text();
+    auto* liste = kontrolle<QListWidget>(*m_window, "ListBoxFelder");
+    for (int row = 0; row < liste->count(); ++row)
+        texts << liste->item(row)->text();
     return texts;
 }
 

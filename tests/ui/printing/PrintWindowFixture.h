@@ -17,6 +17,27 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+
+// The control `name` of type T in `fenster`, found by its object name as
+// the manual and the screenshots name it. A control that is missing (or of
+// another type) fails the test with its name.
+template <typename T> T* kontrolle(const QWidget& fenster, const QString& name) {
+    T* widget = fenster.findChild<T*>(name);
+    if (!widget) {
+        const std::string text = "no control \"" + name.toStdString() + "\" of type " +
+                                 T::staticMetaObject.className() + " in " +
+                                 fenster.objectName().toStdString();
+        ADD_FAILURE() << text;
+        throw std::runtime_error(text);
+    }
+    return widget;
+}
+
+class SchriftKnopf;
+// The font button of the print settings' `font` ("SB_Schrift1".."SB_Schrift6").
+SchriftKnopf* schriftKnopf(const QWidget& fenster, PrintFont font);
 
 // A waiter that records every pause and lets the test act during it.
 class HookWaiter : public Waiter {

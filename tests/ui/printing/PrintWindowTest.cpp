@@ -43,53 +43,55 @@ TEST_F(PrintWindowTest, TabsAndControlsFollowTheMode) {
          {P::Drucken, P::Grundeinstellungen, P::Layout, P::Vorschau, P::Linien, P::Zusatztext})
         EXPECT_TRUE(w.seiteSichtbar(seite)) << seite;
     EXPECT_FALSE(w.seiteSichtbar(P::Formular));
-    EXPECT_EQ(w.Farbstreifen->palette().color(QPalette::Window), QColor(0x80, 0, 0));
-    EXPECT_TRUE(w.CB_Siegel->isChecked());
-    EXPECT_FALSE(w.GB_Lehrer->isHidden());
+    EXPECT_EQ(kontrolle<QFrame>(w, "Farbstreifen")->palette().color(QPalette::Window),
+              QColor(0x80, 0, 0));
+    EXPECT_TRUE(kontrolle<QCheckBox>(w, "CB_Siegel")->isChecked());
+    EXPECT_FALSE(kontrolle<QGroupBox>(w, "GB_Lehrer")->isHidden());
     // Grades not shown: no grade font, no subject font in complete print, no autoformat.
-    EXPECT_TRUE(w.SchriftButton[size_t(PrintFont::Grades) - 1]->isHidden());
-    EXPECT_TRUE(w.SchriftButton[size_t(PrintFont::Subjects) - 1]->isHidden());
-    EXPECT_TRUE(w.B_Autoformat->isHidden());
-    EXPECT_TRUE(w.LinienZeile[P::ZeileZensur].gruppe->isHidden());
-    EXPECT_TRUE(w.LinienZeile[P::ZeileFrei].gruppe->isHidden());
-    EXPECT_FALSE(w.CB_Textlinien->isHidden());
+    EXPECT_TRUE(schriftKnopf(w, PrintFont::Grades)->isHidden());
+    EXPECT_TRUE(schriftKnopf(w, PrintFont::Subjects)->isHidden());
+    EXPECT_TRUE(kontrolle<QPushButton>(w, "B_Autoformat")->isHidden());
+    EXPECT_TRUE(kontrolle<QGroupBox>(w, "GB_Linie3")->isHidden());
+    EXPECT_TRUE(kontrolle<QGroupBox>(w, "GB_Linie5")->isHidden());
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Textlinien")->isHidden());
 
-    w.RB_Formular->setChecked(true);
+    kontrolle<QRadioButton>(w, "RB_Formular")->setChecked(true);
     for (P::Seite seite : {P::Drucken, P::Grundeinstellungen, P::Formular, P::Linien})
         EXPECT_TRUE(w.seiteSichtbar(seite)) << seite;
     for (P::Seite seite : {P::Layout, P::Vorschau, P::Zusatztext})
         EXPECT_FALSE(w.seiteSichtbar(seite)) << seite;
-    EXPECT_EQ(w.Farbstreifen->palette().color(QPalette::Window), QColor(0, 0x80, 0));
-    EXPECT_FALSE(w.CB_Siegel->isChecked());
-    EXPECT_FALSE(w.CB_Siegel->isEnabled());
-    EXPECT_FALSE(w.CB_Zusatztext->isEnabled());
-    EXPECT_TRUE(w.GB_Lehrer->isHidden());
-    EXPECT_TRUE(w.GB_Schulleiter->isHidden());
-    EXPECT_TRUE(w.CB_Eltern->isHidden());
-    EXPECT_TRUE(w.SpinAbstand->isHidden());
-    EXPECT_TRUE(w.SchriftButton[size_t(PrintFont::Heading) - 1]->isHidden());
+    EXPECT_EQ(kontrolle<QFrame>(w, "Farbstreifen")->palette().color(QPalette::Window),
+              QColor(0, 0x80, 0));
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Siegel")->isChecked());
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Siegel")->isEnabled());
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Zusatztext")->isEnabled());
+    EXPECT_TRUE(kontrolle<QGroupBox>(w, "GB_Lehrer")->isHidden());
+    EXPECT_TRUE(kontrolle<QGroupBox>(w, "GB_Schulleiter")->isHidden());
+    EXPECT_TRUE(kontrolle<QCheckBox>(w, "CB_Eltern")->isHidden());
+    EXPECT_TRUE(kontrolle<QSpinBox>(w, "SpinAbstand")->isHidden());
+    EXPECT_TRUE(schriftKnopf(w, PrintFont::Heading)->isHidden());
     // Electives in form print: the subject font is offered.
-    EXPECT_FALSE(w.SchriftButton[size_t(PrintFont::Subjects) - 1]->isHidden());
-    EXPECT_FALSE(w.LinienZeile[P::ZeileFrei].gruppe->isHidden());
-    EXPECT_TRUE(w.CB_Textlinien->isHidden());
+    EXPECT_FALSE(schriftKnopf(w, PrintFont::Subjects)->isHidden());
+    EXPECT_FALSE(kontrolle<QGroupBox>(w, "GB_Linie5")->isHidden());
+    EXPECT_TRUE(kontrolle<QCheckBox>(w, "CB_Textlinien")->isHidden());
 
-    w.RB_Komplett->setChecked(true);
-    EXPECT_TRUE(w.CB_Siegel->isChecked());
-    EXPECT_TRUE(w.CB_Zusatztext->isChecked());
+    kontrolle<QRadioButton>(w, "RB_Komplett")->setChecked(true);
+    EXPECT_TRUE(kontrolle<QCheckBox>(w, "CB_Siegel")->isChecked());
+    EXPECT_TRUE(kontrolle<QCheckBox>(w, "CB_Zusatztext")->isChecked());
     m_prompter.clearScript();
 }
 
 TEST_F(PrintWindowTest, ControlsComeBackIntoSettingsAndFolder) {
     TFormularPrinter& w = open();
-    w.EditOrt->setText(QStringLiteral("Bremen"));
-    w.EditDatum->setText(QStringLiteral("01.02.2025"));
-    w.RB_Lehrer->setChecked(true);
-    w.CB_Eltern->setChecked(false);
-    w.SpinAbstand->setValue(20);
-    w.CB_Entwertung->setChecked(true);
-    w.KopfText[size_t(HeaderItem::SchoolName)]->setText(QStringLiteral("Schule am Park"));
-    w.LinienZeile[P::ZeileText].laenge->setText(QStringLiteral("4.0"));
-    w.LinienZeile[P::ZeileText].dicke->setValue(5);
+    kontrolle<QLineEdit>(w, "EditOrt")->setText(QStringLiteral("Bremen"));
+    kontrolle<QLineEdit>(w, "EditDatum")->setText(QStringLiteral("01.02.2025"));
+    kontrolle<QRadioButton>(w, "RB_Lehrer")->setChecked(true);
+    kontrolle<QCheckBox>(w, "CB_Eltern")->setChecked(false);
+    kontrolle<QSpinBox>(w, "SpinAbstand")->setValue(20);
+    kontrolle<QCheckBox>(w, "CB_Entwertung")->setChecked(true);
+    kontrolle<QLineEdit>(w, "EditKopf1")->setText(QStringLiteral("Schule am Park"));
+    kontrolle<QLineEdit>(w, "EditLaenge1")->setText(QStringLiteral("4.0"));
+    kontrolle<QSpinBox>(w, "SpinDicke1")->setValue(5);
     ASSERT_TRUE(w.schliessen());
     EXPECT_EQ(w.klasse().Daten.Ort, QStringLiteral("Bremen"));
     EXPECT_EQ(w.klasse().Daten.Datum, QStringLiteral("01.02.2025"));
@@ -107,7 +109,7 @@ TEST_F(PrintWindowTest, ControlsComeBackIntoSettingsAndFolder) {
 
 TEST_F(PrintWindowTest, FontButtonsUseTheFontAndColourDialogs) {
     TFormularPrinter& w = open();
-    SchriftKnopf* text = w.SchriftButton[size_t(PrintFont::Text) - 1];
+    SchriftKnopf* text = schriftKnopf(w, PrintFont::Text);
     QFont chosen(QStringLiteral("Liberation Serif"));
     chosen.setPointSize(13);
     chosen.setItalic(true);
@@ -126,12 +128,12 @@ TEST_F(PrintWindowTest, FontButtonsUseTheFontAndColourDialogs) {
 
 TEST_F(PrintWindowTest, HeaderTextsShowInTheirPreviewAndSwitchTheirHeading) {
     TFormularPrinter& w = open();
-    QLineEdit* leistungen = w.KopfText[size_t(HeaderItem::SectionsHeading)];
-    QLabel* preview = w.KopfVorschau[size_t(HeaderItem::SectionsHeading)];
+    QLineEdit* leistungen = kontrolle<QLineEdit>(w, "EditKopf4");
+    QLabel* preview = kontrolle<QLabel>(w, "PanelKopf4");
     leistungen->clear();
-    EXPECT_FALSE(w.CB_Leistungen->isChecked());
+    EXPECT_FALSE(kontrolle<QCheckBox>(w, "CB_Leistungen")->isChecked());
     QTest::keyClicks(leistungen, QStringLiteral("Lernen"));
-    EXPECT_TRUE(w.CB_Leistungen->isChecked());
+    EXPECT_TRUE(kontrolle<QCheckBox>(w, "CB_Leistungen")->isChecked());
     EXPECT_EQ(preview->text(), QStringLiteral("Lernen"));
     // The characters the stored text cannot hold are refused as typed.
     QTest::keyClicks(leistungen, QStringLiteral("<|>"));
@@ -141,17 +143,19 @@ TEST_F(PrintWindowTest, HeaderTextsShowInTheirPreviewAndSwitchTheirHeading) {
 TEST_F(PrintWindowTest, PagePreviewOfTheLastMarkedPupil) {
     TFormularPrinter& w = open();
     w.show();
-    w.KlassenListe->item(0)->setSelected(true); // Adler
-    w.KlassenListe->item(2)->setSelected(true); // Cordes
-    w.PageControl1->setCurrentIndex(P::Vorschau);
+    kontrolle<QListWidget>(w, "KlassenListe")->item(0)->setSelected(true); // Adler
+    kontrolle<QListWidget>(w, "KlassenListe")->item(2)->setSelected(true); // Cordes
+    kontrolle<QTabWidget>(w, "PageControl1")->setCurrentIndex(P::Vorschau);
     const QImage& image = w.vorschauBild();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(700, 1000));
-    EXPECT_EQ(w.PaintBox1->width(), 677);
-    EXPECT_TRUE(w.LabelVorschau->text().contains(QStringLiteral("Cordes, Carla")));
-    EXPECT_EQ(w.ScrollBar1->singleStep(), 10);
-    EXPECT_EQ(w.ScrollBar1->pageStep(), 100);
-    EXPECT_EQ(w.ScrollBar1->maximum(), std::max(0, 1000 - w.PaintBox1->height()));
+    EXPECT_EQ(kontrolle<Seitenansicht>(w, "PaintBox1")->width(), 677);
+    EXPECT_TRUE(
+        kontrolle<QLabel>(w, "LabelVorschau")->text().contains(QStringLiteral("Cordes, Carla")));
+    EXPECT_EQ(kontrolle<QScrollBar>(w, "ScrollBar1")->singleStep(), 10);
+    EXPECT_EQ(kontrolle<QScrollBar>(w, "ScrollBar1")->pageStep(), 100);
+    EXPECT_EQ(kontrolle<QScrollBar>(w, "ScrollBar1")->maximum(),
+              std::max(0, 1000 - kontrolle<Seitenansicht>(w, "PaintBox1")->height()));
     // Something was drawn: the image is not all white.
     bool ink = false;
     for (int y = 0; y < image.height() && !ink; y += 3) {
@@ -159,10 +163,10 @@ TEST_F(PrintWindowTest, PagePreviewOfTheLastMarkedPupil) {
             ink = image.pixel(x, y) != qRgb(255, 255, 255);
     }
     EXPECT_TRUE(ink);
-    w.ScrollBar1->setValue(50);
-    EXPECT_EQ(w.PaintBox1->verschiebung(), 50);
+    kontrolle<QScrollBar>(w, "ScrollBar1")->setValue(50);
+    EXPECT_EQ(kontrolle<Seitenansicht>(w, "PaintBox1")->verschiebung(), 50);
     // Leaving the tab frees the image.
-    w.PageControl1->setCurrentIndex(P::Drucken);
+    kontrolle<QTabWidget>(w, "PageControl1")->setCurrentIndex(P::Drucken);
     EXPECT_TRUE(w.vorschauBild().isNull());
     m_prompter.clearScript();
 }
@@ -176,14 +180,16 @@ TEST_F(PrintWindowTest, LineOptionsShowTheSettingOfTheMode) {
     formVoid.thickness = 7;
     s.setLineStyle(PrintLine::FormSectionVoid, formVoid);
     TFormularPrinter& w = open(klasse(), s);
-    P::Linienzeile& section = w.LinienZeile[P::ZeileAbschnitt];
-    EXPECT_EQ(section.dicke->value(), 3);
-    section.dicke->setValue(4);
-    w.RB_Formular->setChecked(true);
-    EXPECT_EQ(section.dicke->value(), 7);
-    EXPECT_TRUE(section.gruppe->title().contains(QStringLiteral("/Feld in Formular entwerten/")));
+    // The section row: its group, thickness and colour button.
+    auto* gruppe = kontrolle<QGroupBox>(w, "GB_Linie2");
+    auto* dicke = kontrolle<QSpinBox>(w, "SpinDicke2");
+    EXPECT_EQ(dicke->value(), 3);
+    dicke->setValue(4);
+    kontrolle<QRadioButton>(w, "RB_Formular")->setChecked(true);
+    EXPECT_EQ(dicke->value(), 7);
+    EXPECT_TRUE(gruppe->title().contains(QStringLiteral("/Feld in Formular entwerten/")));
     m_prompter.colourAnswer(QColor(255, 0, 0));
-    QTest::mouseClick(section.farbe, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Farbe2"), Qt::LeftButton);
     // Switching the mode alone changes no form layout: no question at closing.
     ASSERT_TRUE(w.schliessen());
     EXPECT_EQ(w.settings().lineStyle(PrintLine::HeadingRule).thickness, 4);
@@ -199,21 +205,25 @@ TEST_F(PrintWindowTest, ExtraTextNewLoadSaveAndTheQuestionAtClosing) {
     s.setPrintOption(PrintOption::ExtraText, true);
     TFormularPrinter& w = open(klasse(), s);
     // The class had no text of its own: the settings' text becomes its text.
-    EXPECT_EQ(w.MemoZusatz->toPlainText(), QStringLiteral("Erster Text"));
-    EXPECT_EQ(w.LabelZusatzDatei->text(), first);
-    EXPECT_EQ(w.LabelZeichen->text(), QStringLiteral("11 Zeichen"));
+    EXPECT_EQ(kontrolle<QPlainTextEdit>(w, "MemoZusatz")->toPlainText(),
+              QStringLiteral("Erster Text"));
+    EXPECT_EQ(kontrolle<QLabel>(w, "LabelZusatzDatei")->text(), first);
+    EXPECT_EQ(kontrolle<QLabel>(w, "LabelZeichen")->text(), QStringLiteral("11 Zeichen"));
 
-    QTest::mouseClick(w.B_TextNeu, Qt::LeftButton);
-    EXPECT_TRUE(w.MemoZusatz->toPlainText().isEmpty());
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_TextNeu"), Qt::LeftButton);
+    EXPECT_TRUE(kontrolle<QPlainTextEdit>(w, "MemoZusatz")->toPlainText().isEmpty());
     EXPECT_TRUE(w.zusatztextGeaendert());
-    w.MemoZusatz->setPlainText(QStringLiteral("Zweiter Text\nmit zwei Zeilen"));
+    kontrolle<QPlainTextEdit>(w, "MemoZusatz")
+        ->setPlainText(QStringLiteral("Zweiter Text\nmit zwei Zeilen"));
 
     // Loading another text first offers to save the changes.
     const QString second = path(QStringLiteral("Zusatz 2.txt"));
     ASSERT_FALSE(ZusatztextDatei::schreiben(second, QStringLiteral("Dritter")));
     m_prompter.answer(A::Cancel, QStringLiteral("Änderungen im Zusatztext"));
-    QTest::mouseClick(w.B_TextLaden, Qt::LeftButton);
-    EXPECT_TRUE(w.MemoZusatz->toPlainText().startsWith(QStringLiteral("Zweiter")));
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_TextLaden"), Qt::LeftButton);
+    EXPECT_TRUE(kontrolle<QPlainTextEdit>(w, "MemoZusatz")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Zweiter")));
 
     // Closing asks; Cancel keeps the window open, Yes saves through the dialog.
     const QString saved = path(QStringLiteral("Gespeichert.txt"));
@@ -231,8 +241,8 @@ TEST_F(PrintWindowTest, ExtraTextNewLoadSaveAndTheQuestionAtClosing) {
     EXPECT_EQ(w.settings().extraTextFile(), saved);
 
     m_prompter.openFileAnswer(second);
-    QTest::mouseClick(w.B_TextLaden, Qt::LeftButton);
-    EXPECT_EQ(w.MemoZusatz->toPlainText(), QStringLiteral("Dritter"));
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_TextLaden"), Qt::LeftButton);
+    EXPECT_EQ(kontrolle<QPlainTextEdit>(w, "MemoZusatz")->toPlainText(), QStringLiteral("Dritter"));
     EXPECT_FALSE(w.zusatztextGeaendert());
 }
 
@@ -242,15 +252,15 @@ TEST_F(PrintWindowTest, MeasuringLinesAndCheckPrintAfterQuestionAndColour) {
     TFormularPrinter& w = open(klasse(), s);
     // Cancelling the question or the colour dialog prints nothing.
     m_prompter.answer(A::Cancel, QStringLiteral("Bitte opfern Sie einen Zeugnisvordruck"));
-    QTest::mouseClick(w.B_Messlinien, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Messlinien"), Qt::LeftButton);
     m_prompter.answer(A::Ok, QStringLiteral("Bitte opfern Sie einen Zeugnisvordruck"))
         .colourAnswer(std::nullopt);
-    QTest::mouseClick(w.B_Messlinien, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Messlinien"), Qt::LeftButton);
     EXPECT_TRUE(m_drucker.printer.calls().isEmpty());
 
     m_prompter.answer(A::Ok, QStringLiteral("Orientierungslinien gedruckt werden sollen!"))
         .colourAnswer(QColor(0, 128, 0));
-    QTest::mouseClick(w.B_Messlinien, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Messlinien"), Qt::LeftButton);
     ASSERT_FALSE(m_drucker.printer.calls().isEmpty());
     EXPECT_EQ(m_drucker.printer.calls().first().text,
               QStringLiteral("Orientierungslinien drucken..."));
@@ -258,12 +268,12 @@ TEST_F(PrintWindowTest, MeasuringLinesAndCheckPrintAfterQuestionAndColour) {
 
     // The check print: the field entered last is printed where it was entered.
     select(FeldCode::Klasse);
-    w.EditLinks->setText(QStringLiteral("3"));
-    w.EditOben->setText(QStringLiteral("4,5"));
+    kontrolle<QLineEdit>(w, "EditLinks")->setText(QStringLiteral("3"));
+    kontrolle<QLineEdit>(w, "EditOben")->setText(QStringLiteral("4,5"));
     m_drucker.printer.clear();
     m_prompter.answer(A::Ok, QStringLiteral("Tip: Wählen Sie für verschiedene Durchläufe"))
         .colourAnswer(QColor(255, 0, 0));
-    QTest::mouseClick(w.B_Kontrolldruck, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "B_Kontrolldruck"), Qt::LeftButton);
     EXPECT_EQ(m_drucker.printer.calls().first().text, QStringLiteral("Kontroll-Druck"));
     const auto klasse = m_drucker.printer.findText(QStringLiteral("Klasse"));
     ASSERT_TRUE(klasse);
@@ -275,9 +285,9 @@ TEST_F(PrintWindowTest, MeasuringLinesAndCheckPrintAfterQuestionAndColour) {
 
 TEST_F(PrintWindowTest, HelpOpensTheTopicOfTheTab) {
     TFormularPrinter& w = open();
-    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-    w.PageControl1->setCurrentIndex(P::Linien);
-    QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "BitBtn1"), Qt::LeftButton);
+    kontrolle<QTabWidget>(w, "PageControl1")->setCurrentIndex(P::Linien);
+    QTest::mouseClick(kontrolle<QPushButton>(w, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(m_helpTopics, (QStringList{"drucken", "druckdlglinie"}));
 }
 TEST_F(PrintWindowTest, FitsTheSmallestScreen) {
@@ -289,7 +299,7 @@ TEST_F(PrintWindowTest, FitsTheSmallestScreen) {
 
 TEST_F(PrintWindowTest, AFaceThePrinterCannotScaleIsRefused) {
     TFormularPrinter& w = open();
-    SchriftKnopf* name = w.SchriftButton[size_t(PrintFont::Name) - 1];
+    SchriftKnopf* name = schriftKnopf(w, PrintFont::Name);
     const TSchriftMem before = name->schrift();
     // No bitmap face is installed here; a face the font database does not
     // know cannot be scaled either.
