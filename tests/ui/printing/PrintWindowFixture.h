@@ -7,6 +7,7 @@
 #include "core/print/RecordingCanvas.h"
 #include "ui/printing/Druckerzugang.h"
 #include "ui/printing/TFormularPrinter.h"
+#include "ui/support/Kontrolle.h"
 #include "ui/support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -17,23 +18,6 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
-#include <string>
-
-// The control `name` of type T in `fenster`, found by its object name as
-// the manual and the screenshots name it. A control that is missing (or of
-// another type) fails the test with its name.
-template <typename T> T* kontrolle(const QWidget& fenster, const QString& name) {
-    T* widget = fenster.findChild<T*>(name);
-    if (!widget) {
-        const std::string text = "no control \"" + name.toStdString() + "\" of type " +
-                                 T::staticMetaObject.className() + " in " +
-                                 fenster.objectName().toStdString();
-        ADD_FAILURE() << text;
-        throw std::runtime_error(text);
-    }
-    return widget;
-}
 
 class SchriftKnopf;
 // The font button of the print settings' `font` ("SB_Schrift1".."SB_Schrift6").
