@@ -433,10 +433,10 @@ void TFormularPrinter::loadExtraTextAtOpen() {
     MemoZusatz->clear();
     if (!pfad.isEmpty() && QFileInfo::exists(pfad)) {
         const ZusatztextDatei::Gelesen gelesen = ZusatztextDatei::lesen(pfad);
-        if (gelesen.text)
-            MemoZusatz->setPlainText(*gelesen.text);
-        else if (gelesen.message)
-            m_env.prompter->show(*gelesen.message);
+        if (gelesen.dokument)
+            MemoZusatz->setPlainText(*gelesen.dokument);
+        else if (gelesen.meldung)
+            m_env.prompter->show(*gelesen.meldung);
     }
     m_fuellt = wasFilling;
     m_zusatztextGeaendert = false;
@@ -481,13 +481,13 @@ void TFormularPrinter::B_TextLadenClick() {
         return;
     }
     const ZusatztextDatei::Gelesen gelesen = ZusatztextDatei::lesen(path);
-    if (!gelesen.text) {
-        if (gelesen.message)
-            m_env.prompter->show(*gelesen.message);
+    if (!gelesen.dokument) {
+        if (gelesen.meldung)
+            m_env.prompter->show(*gelesen.meldung);
         return;
     }
     m_fuellt = true;
-    MemoZusatz->setPlainText(*gelesen.text);
+    MemoZusatz->setPlainText(*gelesen.dokument);
     m_fuellt = false;
     m_zusatztextGeaendert = false;
     m_zusatzPfad = path;
@@ -517,7 +517,7 @@ bool TFormularPrinter::saveExtraTextAs() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<Message> failure =
-        ZusatztextDatei::schreiben(path, MemoZusatz->toPlainText());
+        ZusatztextDatei::schreiben(MemoZusatz->toPlainText(), path).meldung;
     QApplication::restoreOverrideCursor();
     if (failure) {
         m_env.prompter->show(*failure);

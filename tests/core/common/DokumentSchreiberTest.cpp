@@ -92,7 +92,7 @@ const std::vector<Schreiber>& alleSchreiber() {
          }},
         {"Zusatztext", QStringLiteral("Zusatztext 1.txt"),
          [](const QString& pfad, int groesse) {
-             return ZusatztextDatei::schreiben(pfad, textVon(groesse ? 200000 : 10, u'z'));
+             return ZusatztextDatei::schreiben(textVon(groesse ? 200000 : 10, u'z'), pfad).meldung;
          }},
     };
     return schreiber;
