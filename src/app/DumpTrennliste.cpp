@@ -11,7 +11,7 @@ bool isTrennlisteFile(const QString& path, QByteArrayView /*head*/) {
     return QFileInfo(path).fileName().compare(LocalStrFile::kDateiName, Qt::CaseInsensitive) == 0;
 }
 
-int dumpTrennlisteFile(const QString& path, const QStringList& /*options*/) {
+int dumpTrennlisteFile(const QString& path, const CliAufruf& /*aufruf*/) {
     const LocalStrFile::ReadResult result = LocalStrFile::read(path);
     if (result.message)
         cliError(*result.message);
