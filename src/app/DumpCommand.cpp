@@ -3,7 +3,7 @@
 // Every document type is one entry of the reader list: it recognises its
 // files (by their head, or by the extension so a damaged file still gets
 // its own reader's message) and dumps them.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/common/Eingabedatei.h"
 
 #include <QByteArrayView>

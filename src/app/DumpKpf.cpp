@@ -1,5 +1,5 @@
 // --dump for form-layout files (.kpf).
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/layout/FormularLayoutJson.h"
 #include "core/layout/KpfFile.h"
 

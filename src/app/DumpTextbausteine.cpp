@@ -1,6 +1,6 @@
 // --dump for text-block libraries (.zbs) and section list files (.zbt),
 // which share one layout.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/textblocks/BausteinFile.h"
 #include "core/textblocks/BausteinJson.h"
 

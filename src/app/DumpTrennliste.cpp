@@ -1,6 +1,6 @@
 // --dump for the hyphenation list "LocalStr.bin", which has no head and is
 // known by its name.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/texttools/LocalStrFile.h"
 #include "core/texttools/TrennlisteJson.h"
 

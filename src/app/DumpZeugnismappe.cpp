@@ -1,5 +1,5 @@
 // --dump of a class folder (.zkd), also of the older unshifted layout.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/classfolder/KlasseFile.h"
 #include "core/classfolder/KlasseJson.h"
 #include "core/common/Eingabedatei.h"

@@ -7,7 +7,7 @@
 // and extra-text file unless others are given. Nothing is asked and nothing
 // waits (the pauses of a print run are for printer spoolers); the folder is
 // not changed (its print counters stay as they were).
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/classfolder/KlasseFile.h"
 #include "core/common/Cp1252.h"
 #include "core/common/Eingabedatei.h"

@@ -1,6 +1,6 @@
 // --import-json IN.json OUT.zkd [--password TEXT]: builds a class folder from
 // its JSON form (the one --dump prints) and writes it with the folder writer.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/classfolder/KlasseFile.h"
 #include "core/classfolder/KlasseJson.h"
 #include "core/settings/PasswordHash.h"

@@ -1,7 +1,7 @@
 // Klassenpilot: the program binary. The first argument either names a
-// headless tool (see CommandLine.h), asks for the help (--help), or names a
+// headless tool (see CliCommand.h), asks for the help (--help), or names a
 // class folder to open in the window.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/common/Waiter.h"
 #include "ui/shell/QtPrompter.h"
 #include "ui/shell/TForm1.h"

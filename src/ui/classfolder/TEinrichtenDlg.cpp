@@ -1,8 +1,8 @@
 #include "ui/classfolder/TEinrichtenDlg.h"
 
-#include "core/classfolder/BirthDate.h"
 #include "core/classfolder/EinrichtenRegeln.h"
 #include "core/classfolder/Klassenliste.h"
+#include "core/classfolder/NormalizeBirthDate.h"
 #include "core/classfolder/VorlageUebernahme.h"
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/classfolder/KlassenGrid.h"

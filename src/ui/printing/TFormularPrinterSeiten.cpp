@@ -4,7 +4,7 @@
 
 #include "ui/printing/TFormularPrinter.h"
 
-#include "core/classfolder/InputFilter.h"
+#include "core/classfolder/EingabeFilter.h"
 #include "core/layout/Laengeneingabe.h"
 #include "core/print/CompletePrint.h"
 #include "core/print/DruckfensterMeldungen.h"

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/common/Ausgabedatei.h"
 #include "core/common/Eingabedatei.h"
 
