@@ -9,6 +9,8 @@
 #include "core/textblocks/BausteinFile.h"
 #include "core/texttools/LocalStrFile.h"
 
+#include "support/MappenBauer.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -18,12 +20,9 @@
 namespace {
 
 QByteArray zkd() {
-    TKlasse klasse;
-    klasse.reset();
-    klasse.Daten.Klasse = QStringLiteral("4b");
-    klasse.Daten.SchuelerAnzahl = 1;
-    klasse.Kinder[1].Belegt = 1;
-    klasse.Kinder[1].Vorname = QStringLiteral("Lena");
+    const TKlasse klasse = MappenBauer()
+                               .klasse(QStringLiteral("4b"))
+                               .schueler(QStringLiteral("Lena"), QStringLiteral("Kraft"));
     return KlasseFile::kodieren(klasse, {}).daten;
 }
 
