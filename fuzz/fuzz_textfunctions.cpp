@@ -2,7 +2,7 @@
 // text commands: nothing may crash or leave a selection outside its text,
 // ReplaceAll must agree with searching again from the start, and the name and
 // pronoun substitution applied twice must give the same text.
-#include "core/classfolder/BirthDate.h"
+#include "core/classfolder/NormalizeBirthDate.h"
 #include "core/common/Cp1252.h"
 #include "core/textblocks/TextCommands.h"
 #include "core/textblocks/TextFunctions.h"

@@ -3,7 +3,7 @@
 // Every document type is one entry of the reader list: it recognises its
 // files (by their head, or by the extension so a damaged file still gets
 // its own reader's message) and dumps them.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/common/Eingabedatei.h"
 
 #include <QByteArrayView>
@@ -11,19 +11,21 @@
 
 // The readers, defined in their own files.
 bool isKpfFile(const QString& path, QByteArrayView head);
-int dumpKpfFile(const QString& path, const QStringList& options);
+int dumpKpfFile(const QString& path, const CliAufruf& aufruf);
 bool isTextbausteinFile(const QString& path, QByteArrayView head);
-int dumpTextbausteinFile(const QString& path, const QStringList& options);
+int dumpTextbausteinFile(const QString& path, const CliAufruf& aufruf);
 bool isTrennlisteFile(const QString& path, QByteArrayView head);
-int dumpTrennlisteFile(const QString& path, const QStringList& options);
+int dumpTrennlisteFile(const QString& path, const CliAufruf& aufruf);
 bool isZeugnismappe(const QString& path, QByteArrayView head);
-int dumpZeugnismappe(const QString& path, const QStringList& options);
+int dumpZeugnismappe(const QString& path, const CliAufruf& aufruf);
 
 namespace {
 
+const QString kUsage = QStringLiteral("Aufruf: klassenpilot --dump DATEI [--password TEXT]");
+
 struct DumpReader {
     bool (*recognizes)(const QString& path, QByteArrayView head);
-    int (*dump)(const QString& path, const QStringList& options);
+    int (*dump)(const QString& path, const CliAufruf& aufruf);
 };
 
 const DumpReader kReaders[] = {
@@ -36,11 +38,16 @@ const DumpReader kReaders[] = {
 } // namespace
 
 int runDumpCommand(const QStringList& arguments) {
-    if (arguments.isEmpty()) {
-        cliError(QStringLiteral("Aufruf: klassenpilot --dump DATEI [--password TEXT]"));
+    const CliAufruf aufruf = cliParse(arguments, {cliPasswordOption()}, kUsage);
+    if (aufruf.ausgang == CliAufruf::Ausgang::Hilfe)
+        return aufruf.exitCode();
+    if (aufruf.ausgang == CliAufruf::Ausgang::Fehler || aufruf.positional.size() != 1) {
+        if (aufruf.positional.size() > 1)
+            cliError(QStringLiteral("Unerwartetes Argument: %1").arg(aufruf.positional.at(1)));
+        cliError(kUsage);
         return 2;
     }
-    const QString path = arguments.first();
+    const QString path = aufruf.positional.first();
     if (!QFileInfo::exists(path)) {
         cliError(QStringLiteral("Die Datei %1 existiert nicht.").arg(path));
         return 2;
@@ -55,7 +62,7 @@ int runDumpCommand(const QStringList& arguments) {
     }
     for (const DumpReader& reader : kReaders) {
         if (reader.recognizes(path, head.daten))
-            return reader.dump(path, arguments.mid(1));
+            return reader.dump(path, aufruf);
     }
     cliError(QStringLiteral("Unbekannter Dateityp: %1").arg(path));
     return 2;

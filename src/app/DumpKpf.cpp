@@ -1,15 +1,15 @@
 // --dump for form-layout files (.kpf).
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/layout/FormularLayoutJson.h"
 #include "core/layout/KpfFile.h"
 
 #include <QByteArrayView>
 
 bool isKpfFile(const QString& path, QByteArrayView head) {
-    return KpfFile::hasMagic(head) || path.endsWith(QStringLiteral(".kpf"), Qt::CaseInsensitive);
+    return KpfFile::erkennt(head) || path.endsWith(QStringLiteral(".kpf"), Qt::CaseInsensitive);
 }
 
-int dumpKpfFile(const QString& path, const QStringList& /*options*/) {
+int dumpKpfFile(const QString& path, const CliAufruf& /*aufruf*/) {
     const KpfFile::ReadResult result = KpfFile::read(path);
     if (!result.layout) {
         cliError(*result.message);

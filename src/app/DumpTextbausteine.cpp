@@ -1,19 +1,18 @@
 // --dump for text-block libraries (.zbs) and section list files (.zbt),
 // which share one layout.
-#include "app/CommandLine.h"
-#include "core/common/Record.h"
+#include "app/CliCommand.h"
 #include "core/textblocks/BausteinFile.h"
 #include "core/textblocks/BausteinJson.h"
 
 #include <QByteArrayView>
 
 bool isTextbausteinFile(const QString& path, QByteArrayView head) {
-    return RecordReader(head).string(0, 25) == BausteinFile::kKennung ||
+    return BausteinFile::erkennt(head) ||
            path.endsWith(QStringLiteral(".zbs"), Qt::CaseInsensitive) ||
            path.endsWith(QStringLiteral(".zbt"), Qt::CaseInsensitive);
 }
 
-int dumpTextbausteinFile(const QString& path, const QStringList& /*options*/) {
+int dumpTextbausteinFile(const QString& path, const CliAufruf& /*aufruf*/) {
     const BausteinFile::ReadResult result = BausteinFile::read(path);
     if (!result.ok) {
         if (result.message)

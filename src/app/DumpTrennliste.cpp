@@ -1,6 +1,6 @@
 // --dump for the hyphenation list "LocalStr.bin", which has no head and is
 // known by its name.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/texttools/LocalStrFile.h"
 #include "core/texttools/TrennlisteJson.h"
 
@@ -11,7 +11,7 @@ bool isTrennlisteFile(const QString& path, QByteArrayView /*head*/) {
     return QFileInfo(path).fileName().compare(LocalStrFile::kDateiName, Qt::CaseInsensitive) == 0;
 }
 
-int dumpTrennlisteFile(const QString& path, const QStringList& /*options*/) {
+int dumpTrennlisteFile(const QString& path, const CliAufruf& /*aufruf*/) {
     const LocalStrFile::ReadResult result = LocalStrFile::read(path);
     if (result.message)
         cliError(*result.message);

@@ -7,7 +7,7 @@
 // and extra-text file unless others are given. Nothing is asked and nothing
 // waits (the pauses of a print run are for printer spoolers); the folder is
 // not changed (its print counters stay as they were).
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/classfolder/KlasseFile.h"
 #include "core/print/Druckauftrag.h"
 #include "core/print/PrintRun.h"
@@ -31,50 +31,43 @@ struct Options {
     std::optional<QString> password;
 };
 
-std::optional<Options> parse(const QStringList& arguments) {
+// The options, or nullopt with the exit code when the tool does not run
+// (after --help, or a German message on stderr).
+std::optional<Options> parse(const QStringList& arguments, int& exitCode) {
+    const QCommandLineOption mode(QStringLiteral("mode"), QStringLiteral("Druckmodus"),
+                                  QStringLiteral("komplett|formular"));
+    const QCommandLineOption layout(QStringLiteral("layout"), QStringLiteral("Formulardatei"),
+                                    QStringLiteral("DATEI.kpf"));
+    const QCommandLineOption zusatztext(QStringLiteral("zusatztext"),
+                                        QStringLiteral("Zusatztext-Datei"),
+                                        QStringLiteral("DATEI.txt"));
+    const CliAufruf aufruf =
+        cliParse(arguments, {mode, layout, zusatztext, cliPasswordOption()}, kUsage);
+    exitCode = aufruf.exitCode();
+    if (aufruf.ausgang != CliAufruf::Ausgang::Weiter)
+        return std::nullopt;
+
     Options options;
-    QStringList positional;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        const bool takesValue =
-            argument == QLatin1String("--mode") || argument == QLatin1String("--layout") ||
-            argument == QLatin1String("--zusatztext") || argument == QLatin1String("--password");
-        if (takesValue) {
-            if (i + 1 >= arguments.size()) {
-                cliError(QStringLiteral("Nach %1 fehlt der Wert.").arg(argument));
-                return std::nullopt;
-            }
-            const QString value = arguments.at(++i);
-            if (argument == QLatin1String("--mode")) {
-                if (value == QLatin1String("komplett")) {
-                    options.complete = true;
-                } else if (value == QLatin1String("formular")) {
-                    options.complete = false;
-                } else {
-                    cliError(QStringLiteral("Unbekannter Druckmodus: %1 (komplett oder formular)")
-                                 .arg(value));
-                    return std::nullopt;
-                }
-            } else if (argument == QLatin1String("--layout")) {
-                options.layout = value;
-            } else if (argument == QLatin1String("--zusatztext")) {
-                options.zusatztext = value;
-            } else {
-                options.password = value;
-            }
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            cliError(QStringLiteral("Unbekannte Option: %1").arg(argument));
-            return std::nullopt;
+    if (const std::optional<QString> value = aufruf.wert(QStringLiteral("mode"))) {
+        if (*value == QLatin1String("komplett")) {
+            options.complete = true;
+        } else if (*value == QLatin1String("formular")) {
+            options.complete = false;
         } else {
-            positional << argument;
+            cliError(
+                QStringLiteral("Unbekannter Druckmodus: %1 (komplett oder formular)").arg(*value));
+            return std::nullopt;
         }
     }
-    if (positional.size() != 2) {
+    options.layout = aufruf.wert(QStringLiteral("layout")).value_or(QString());
+    options.zusatztext = aufruf.wert(QStringLiteral("zusatztext")).value_or(QString());
+    options.password = aufruf.wert(QStringLiteral("password"));
+    if (aufruf.positional.size() != 2) {
         cliError(kUsage);
         return std::nullopt;
     }
-    options.output = positional.at(0);
-    options.folder = positional.at(1);
+    options.output = aufruf.positional.at(0);
+    options.folder = aufruf.positional.at(1);
     return options;
 }
 
@@ -102,8 +95,11 @@ std::optional<TKlasse> readFolder(const Options& options) {
 } // namespace
 
 int runExportPdfCommand(const QStringList& arguments) {
-    const std::optional<Options> options = parse(arguments);
-    if (!options || !cliOutputAllowed(options->output))
+    int exitCode = 2;
+    const std::optional<Options> options = parse(arguments, exitCode);
+    if (!options)
+        return exitCode;
+    if (!cliOutputAllowed(options->output))
         return 2;
 
     const QString directory = SettingsDirectory::path();

@@ -1,6 +1,6 @@
 // --import-json IN.json OUT.zkd [--password TEXT]: builds a class folder from
 // its JSON form (the one --dump prints) and writes it with the folder writer.
-#include "app/CommandLine.h"
+#include "app/CliCommand.h"
 #include "core/classfolder/KlasseFile.h"
 #include "core/classfolder/KlasseJson.h"
 #include "core/settings/PasswordHash.h"
@@ -14,16 +14,18 @@ constexpr qint64 kJsonHoechstens = 8 * 1024 * 1024;
 } // namespace
 
 int runImportJsonCommand(const QStringList& arguments) {
-    const CliArguments parsed = parseCliArguments(arguments);
-    if (!parsed.error.isEmpty() || parsed.positional.size() != 2) {
-        if (!parsed.error.isEmpty())
-            cliError(parsed.error);
-        cliError(QStringLiteral("Aufruf: klassenpilot --import-json EIN.json AUS.zkd "
-                                "[--password TEXT]"));
+    const QString usage = QStringLiteral("Aufruf: klassenpilot --import-json EIN.json AUS.zkd "
+                                         "[--password TEXT]");
+    const CliAufruf aufruf = cliParse(arguments, {cliPasswordOption()}, usage);
+    if (aufruf.ausgang == CliAufruf::Ausgang::Hilfe)
+        return aufruf.exitCode();
+    if (aufruf.ausgang == CliAufruf::Ausgang::Fehler || aufruf.positional.size() != 2) {
+        cliError(usage);
         return 2;
     }
-    const QString input = parsed.positional[0];
-    const QString output = parsed.positional[1];
+    const QString input = aufruf.positional[0];
+    const QString output = aufruf.positional[1];
+    const std::optional<QString> password = aufruf.wert(QStringLiteral("password"));
 
     if (!cliOutputAllowed(output))
         return 2;
@@ -41,8 +43,8 @@ int runImportJsonCommand(const QStringList& arguments) {
 
     // The file keeps the password record of the JSON unless --password sets one.
     KlasseFile::SchreibOptionen options;
-    if (parsed.password) {
-        const QString value = PasswordHash::of(*parsed.password);
+    if (password) {
+        const QString value = PasswordHash::of(*password);
         if (value.isEmpty()) {
             cliError(QStringLiteral("Das Passwort muss mindestens einen Buchstaben oder eine "
                                     "Ziffer enthalten."));

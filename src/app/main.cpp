@@ -1,6 +1,7 @@
 // Klassenpilot: the program binary. The first argument either names a
-// headless tool (see CommandLine.h) or a class folder to open in the window.
-#include "app/CommandLine.h"
+// headless tool (see CliCommand.h), asks for the help (--help), or names a
+// class folder to open in the window.
+#include "app/CliCommand.h"
 #include "core/common/Waiter.h"
 #include "ui/shell/QtPrompter.h"
 #include "ui/shell/TForm1.h"
@@ -41,27 +42,35 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
 
-    if (!arguments.isEmpty()) {
-        if (arguments.first().startsWith(QStringLiteral("--")) &&
-            !findCliCommand(arguments.first())) {
-            cliError(QStringLiteral("Unbekannter Befehl: ") + arguments.first());
-            cliError(cliUsage());
-            return 2;
-        }
-        if (const CliCommand* command = findCliCommand(arguments.first())) {
-            // A drawing tool needs fonts, but no screen: the offscreen platform.
-            if (command->gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            const std::unique_ptr<QCoreApplication> app =
-                command->gui ? std::make_unique<QGuiApplication>(argc, argv)
-                             : std::make_unique<QCoreApplication>(argc, argv);
-            QCoreApplication::setOrganizationName(QStringLiteral("Klassenpilot"));
-            QCoreApplication::setApplicationName(QStringLiteral("Klassenpilot"));
-            // The tools only read the settings directory; the example
-            // documents are laid out by the window's first start.
-            return command->run(arguments.mid(1));
-        }
+    const CliStart start = cliStart(arguments);
+    switch (start.art) {
+    case CliStart::Art::Hilfe:
+        cliOutput(cliHelp().toUtf8());
+        return 0;
+    case CliStart::Art::UnbekannterBefehl:
+        cliError(QStringLiteral("Unbekannter Befehl: ") + arguments.first());
+        cliError(cliUsage());
+        return 2;
+    case CliStart::Art::Befehl: {
+        const CliCommand* command = start.befehl;
+        // A drawing tool needs fonts, but no screen: the offscreen platform.
+        if (command->gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const std::unique_ptr<QCoreApplication> app =
+            command->gui ? std::make_unique<QGuiApplication>(argc, argv)
+                         : std::make_unique<QCoreApplication>(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Klassenpilot"));
+        QCoreApplication::setApplicationName(QStringLiteral("Klassenpilot"));
+        // The tools only read the settings directory; the example
+        // documents are laid out by the window's first start.
+        return command->run(arguments.mid(1));
     }
+    case CliStart::Art::Fenster:
+        break;
+    }
+    // "--" in front of a folder's name whose name starts with a dash.
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--"))
+        arguments.removeFirst();
 
     // The window itself needs a display.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&

@@ -1,7 +1,7 @@
 #include "core/classfolder/EinrichtenAnnahme.h"
 
-#include "core/classfolder/BirthDate.h"
 #include "core/classfolder/EinrichtenRegeln.h"
+#include "core/classfolder/NormalizeBirthDate.h"
 
 namespace Einrichten {
 

@@ -88,6 +88,13 @@ struct Kodiert {
     QList<char32_t> nichtSpeicherbar;
 };
 
+// True when the bytes start with the head of a class-folder file: the magic
+// stored with the string shift.
+bool erkennt(QByteArrayView kopf);
+// True for the head of the older layout, whose magic is stored plain; only
+// the template reader takes such a file.
+bool erkenntAlteForm(QByteArrayView kopf);
+
 // Reads a folder. `startPasswort` is the password value entered at program
 // start (empty when none); a file protected with the same value opens without
 // asking. `abfrage` may be empty, which counts as a cancelled dialog.

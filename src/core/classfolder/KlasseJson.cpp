@@ -1,5 +1,7 @@
 #include "core/classfolder/KlasseJson.h"
 
+#include "core/classfolder/KlasseFelder.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -8,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace KlasseJson {
 namespace {
@@ -27,95 +30,82 @@ std::optional<qint64> alsGanzzahl(double d) {
 
 // ------------------------------------------------------------- to JSON
 
-template <typename T, size_t N, typename F>
-QJsonArray liste(const std::array<T, N>& werte, F umwandeln) {
-    QJsonArray a;
-    for (const T& wert : werte)
-        a.append(umwandeln(wert));
-    return a;
+QJsonObject objektJson(std::span<const Satzfeld> felder, const void* satz);
+
+QJsonValue elementJson(const Satzfeld& f, const void* satz, int index) {
+    const void* wert = f.wertLesen(satz, index);
+    switch (f.art) {
+    case Feldart::Byte:
+        return int(*static_cast<const quint8*>(wert));
+    case Feldart::Int32:
+        return *static_cast<const qint32*>(wert);
+    case Feldart::Text:
+    case Feldart::Klartext:
+    case Feldart::Stuecktext:
+        return *static_cast<const QString*>(wert);
+    case Feldart::Satz:
+        return objektJson(f.unterfelder, wert);
+    case Feldart::Roh:
+        break;
+    }
+    return QJsonValue();
 }
 
-QJsonArray texte(const auto& werte) {
-    return liste(werte, [](const QString& t) { return QJsonValue(t); });
+// A list field is a JSON list, a list of lists a list of JSON lists.
+QJsonValue feldJson(const Satzfeld& f, const void* satz) {
+    if (f.anzahl == 0)
+        return elementJson(f, satz, 0);
+    const int innen = f.innen == 0 ? 1 : f.innen;
+    QJsonArray aussen;
+    for (int i = 0; i < f.anzahl; i += innen) {
+        if (f.innen == 0) {
+            aussen.append(elementJson(f, satz, i));
+            continue;
+        }
+        QJsonArray zeile;
+        for (int j = 0; j < innen; ++j)
+            zeile.append(elementJson(f, satz, i + j));
+        aussen.append(zeile);
+    }
+    return aussen;
 }
 
-QJsonObject kursJson(const TWFPZensurenMem& kurs) {
-    return {{"Gewaehlt", kurs.Gewaehlt}, {"Kurs", kurs.Kurs}, {"Zensur", kurs.Zensur}};
-}
-
-QJsonObject klassenDatenJson(const KlassenDaten& d) {
+QJsonObject objektJson(std::span<const Satzfeld> felder, const void* satz) {
     QJsonObject o;
-    o["Klasse"] = d.Klasse;
-    o["Schuljahr"] = d.Schuljahr;
-    o["ErstesHalbjahr"] = d.ErstesHalbjahr;
-    o["SchuelerAnzahl"] = d.SchuelerAnzahl;
-    o["Ort"] = d.Ort;
-    o["Datum"] = d.Datum;
-    o["AbschnittAktiv"] = liste(d.AbschnittAktiv, [](quint8 f) { return QJsonValue(f); });
-    o["Ueberschrift"] = texte(d.Ueberschrift);
-    o["GeburtsortVerwenden"] = d.GeburtsortVerwenden;
-    o["MonatAusschreiben"] = d.MonatAusschreiben;
-    o["ZensurenAbschnitt"] = d.ZensurenAbschnitt;
-    o["Faecher"] = liste(d.Faecher, [](const TFach& f) {
-        return QJsonValue(QJsonObject{{"FachAktiv", f.FachAktiv}, {"FachName", f.FachName}});
-    });
-    o["VariableFaecher"] = liste(d.VariableFaecher, [](const auto& gruppe) {
-        return QJsonValue(liste(gruppe, [](const TVariablesFach& v) {
-            return QJsonValue(QJsonObject{{"Flag", v.Flag}, {"Name", v.Name}});
-        }));
-    });
-    o["ZensurenAlsText"] = d.ZensurenAlsText;
-    o["KurseUnterstuetzen"] = d.KurseUnterstuetzen;
-    o["Wahlpflichtkurse"] = texte(d.Wahlpflichtkurse);
-    o["WahlfreieKurse"] = texte(d.WahlfreieKurse);
-    o["TitelWahlpflicht"] = d.TitelWahlpflicht;
-    o["TitelWahlfrei"] = d.TitelWahlfrei;
-    o["NeuAngelegt"] = d.NeuAngelegt;
-    o["AbkuerzungenAusschreiben"] = d.AbkuerzungenAusschreiben;
-    o["SchuljahrZahl"] = d.SchuljahrZahl;
-    o["VorlageDatei"] = d.VorlageDatei;
-    o["FormularDatei"] = d.FormularDatei;
-    o["ZusatztextDatei"] = d.ZusatztextDatei;
+    for (const Satzfeld& f : felder) {
+        if (f.json)
+            o[QLatin1String(f.name)] = feldJson(f, satz);
+    }
     return o;
 }
 
 QJsonObject kindJson(int slot, const TKindMem& k) {
-    QJsonObject o;
+    QJsonObject o = objektJson(KlasseFelder::kKind, &k);
     o["Slot"] = slot;
-    o["Vorname"] = k.Vorname;
-    o["Nachname"] = k.Nachname;
-    o["Weiblich"] = k.Weiblich;
-    o["Geburtsdatum"] = k.Geburtsdatum;
-    o["Geburtsort"] = k.Geburtsort;
-    o["Abschnitte"] = liste(k.Abschnitte, [](const TBewertungMem& a) {
-        return QJsonValue(QJsonObject{{"Flag", a.Flag}, {"Text", a.Text}});
-    });
-    o["Zensuren"] = texte(k.Zensuren);
-    o["Varianten"] = texte(k.Varianten);
-    o["Wahlpflicht"] =
-        liste(k.Wahlpflicht, [](const auto& kurs) { return QJsonValue(kursJson(kurs)); });
-    o["Wahlfrei"] = liste(k.Wahlfrei, [](const auto& kurs) { return QJsonValue(kursJson(kurs)); });
-    o["DruckAnzahl"] = k.DruckAnzahl;
     return o;
 }
 
 // ------------------------------------------------------------- text form
 
-// Keys in the order of the fields; every object's own keys keep this order.
+void schluesselAnhaengen(QStringList& folge, std::span<const Satzfeld> felder) {
+    for (const Satzfeld& f : felder) {
+        if (!f.json)
+            continue;
+        if (!folge.contains(QLatin1String(f.name)))
+            folge << QLatin1String(f.name);
+        schluesselAnhaengen(folge, f.unterfelder);
+    }
+}
+
+// Keys in the order of the fields of the tables: the keys of every object
+// come in the order its table lists them.
 const QStringList& schluesselFolge() {
-    static const QStringList folge = {
-        "type", "Passwort", "KlassenDaten", "Schueler", "Slot", "Flag", "FachAktiv", "Gewaehlt",
-        "Text", "FachName", "Name", "Kurs", "Zensur",
-        // KlassenDaten
-        "Klasse", "Schuljahr", "ErstesHalbjahr", "SchuelerAnzahl", "Ort", "Datum", "AbschnittAktiv",
-        "Ueberschrift", "GeburtsortVerwenden", "MonatAusschreiben", "ZensurenAbschnitt", "Faecher",
-        "VariableFaecher", "ZensurenAlsText", "KurseUnterstuetzen", "Wahlpflichtkurse",
-        "WahlfreieKurse", "TitelWahlpflicht", "TitelWahlfrei", "NeuAngelegt",
-        "AbkuerzungenAusschreiben", "SchuljahrZahl", "VorlageDatei", "FormularDatei",
-        "ZusatztextDatei",
-        // TKindMem
-        "Vorname", "Nachname", "Weiblich", "Geburtsdatum", "Geburtsort", "Abschnitte", "Zensuren",
-        "Varianten", "Wahlpflicht", "Wahlfrei", "DruckAnzahl"};
+    static const QStringList folge = [] {
+        QStringList keys = {"type", "Passwort", "KlassenDaten", "Schueler", "Slot", "Flag", "Text"};
+        schluesselAnhaengen(keys, KlasseFelder::kKlassenDaten);
+        schluesselAnhaengen(keys, KlasseFelder::kKind);
+        return keys;
+    }();
     return folge;
 }
 
@@ -335,38 +325,14 @@ public:
         return true;
     }
 
-    // A list of at most N entries; missing entries keep what the target holds.
-    template <typename T, size_t N>
-    bool liste(const QJsonValue& v, const QString& ort, std::array<T, N>& ziel,
-               const std::function<bool(const QJsonValue&, const QString&, T&)>& lies) {
-        if (!v.isArray())
-            return fehlschlag(ort, QStringLiteral("eine Liste [ ... ] wird erwartet."));
-        const QJsonArray a = v.toArray();
-        if (a.size() > qsizetype(N))
-            return fehlschlag(ort, QStringLiteral("höchstens %1 Einträge sind möglich.").arg(N));
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (!lies(a[i], ort + QStringLiteral("[%1]").arg(i), ziel[size_t(i)]))
-                return false;
-        }
-        return true;
-    }
-
-    template <typename T, size_t N>
-    bool texte(const QJsonValue& v, const QString& ort, std::array<T, N>& ziel, int breite) {
-        return liste<QString, N>(v, ort, ziel,
-                                 [this, breite](const QJsonValue& e, const QString& o, QString& t) {
-                                     return text(e, o, t, breite);
-                                 });
-    }
-
     static QString unter(const QString& ort, const QString& key) {
         return ort.isEmpty() ? key : ort + QLatin1Char('.') + key;
     }
 };
 
-Leser::Feldleser alsText(Leser& l, QString& ziel, int breite, bool zeilen = false) {
-    return [&l, &ziel, breite, zeilen](const QJsonValue& v, const QString& o) {
-        return l.text(v, o, ziel, breite, zeilen);
+Leser::Feldleser alsText(Leser& l, QString& ziel, int breite) {
+    return [&l, &ziel, breite](const QJsonValue& v, const QString& o) {
+        return l.text(v, o, ziel, breite);
     };
 }
 Leser::Feldleser alsByte(Leser& l, quint8& ziel) {
@@ -374,98 +340,84 @@ Leser::Feldleser alsByte(Leser& l, quint8& ziel) {
         return l.byte(v, o, ziel);
     };
 }
-Leser::Feldleser alsInt32(Leser& l, qint32& ziel) {
-    return [&l, &ziel](const QJsonValue& v, const QString& o) {
-        return l.int32(v, o, ziel);
-    };
-}
-template <size_t N> Leser::Feldleser alsTexte(Leser& l, std::array<QString, N>& ziel, int breite) {
-    return [&l, &ziel, breite](const QJsonValue& v, const QString& o) {
-        return l.texte(v, o, ziel, breite);
-    };
+
+QList<std::pair<QString, Leser::Feldleser>> feldleser(Leser& l, std::span<const Satzfeld> felder,
+                                                      void* satz);
+
+bool elementLesen(Leser& l, const Satzfeld& f, const QJsonValue& v, const QString& ort, void* satz,
+                  int index) {
+    void* ziel = f.wert(satz, index);
+    switch (f.art) {
+    case Feldart::Byte:
+        return l.byte(v, ort, *static_cast<quint8*>(ziel));
+    case Feldart::Int32:
+        return l.int32(v, ort, *static_cast<qint32*>(ziel));
+    case Feldart::Text:
+    case Feldart::Klartext:
+        return l.text(v, ort, *static_cast<QString*>(ziel), f.breite);
+    case Feldart::Stuecktext:
+        // An assessment text, the only text that may hold line breaks.
+        return l.text(v, ort, *static_cast<QString*>(ziel), f.breite * f.stuecke, true);
+    case Feldart::Satz:
+        return l.objekt(v, ort, feldleser(l, f.unterfelder, ziel));
+    case Feldart::Roh:
+        break;
+    }
+    return false;
 }
 
-bool kursLesen(Leser& l, const QJsonValue& v, const QString& ort, TWFPZensurenMem& kurs) {
-    return l.objekt(v, ort,
-                    {{"Gewaehlt", alsByte(l, kurs.Gewaehlt)},
-                     {"Kurs", alsText(l, kurs.Kurs, Breite::Name)},
-                     {"Zensur", alsText(l, kurs.Zensur, Breite::Zensur)}});
+// A list of at most `anzahl` entries, the first at `erster`; entries that
+// are missing keep what the target holds.
+bool listeLesen(Leser& l, const Satzfeld& f, const QJsonValue& v, const QString& ort, void* satz,
+                int erster, int anzahl, int innen) {
+    if (!v.isArray())
+        return l.fehlschlag(ort, QStringLiteral("eine Liste [ ... ] wird erwartet."));
+    const QJsonArray a = v.toArray();
+    if (a.size() > anzahl)
+        return l.fehlschlag(ort, QStringLiteral("höchstens %1 Einträge sind möglich.").arg(anzahl));
+    for (int i = 0; i < int(a.size()); ++i) {
+        const QString eintrag = ort + QStringLiteral("[%1]").arg(i);
+        const bool ok = innen == 0
+                            ? elementLesen(l, f, a[i], eintrag, satz, erster + i)
+                            : listeLesen(l, f, a[i], eintrag, satz, erster + i * innen, innen, 0);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool feldLesen(Leser& l, const Satzfeld& f, const QJsonValue& v, const QString& ort, void* satz) {
+    if (f.anzahl == 0)
+        return elementLesen(l, f, v, ort, satz, 0);
+    if (f.innen == 0)
+        return listeLesen(l, f, v, ort, satz, 0, f.anzahl, 0);
+    return listeLesen(l, f, v, ort, satz, 0, f.anzahl / f.innen, f.innen);
+}
+
+QList<std::pair<QString, Leser::Feldleser>> feldleser(Leser& l, std::span<const Satzfeld> felder,
+                                                      void* satz) {
+    QList<std::pair<QString, Leser::Feldleser>> liste;
+    for (const Satzfeld& f : felder) {
+        if (!f.json)
+            continue;
+        const Satzfeld* feld = &f;
+        liste.append(
+            {QLatin1String(f.name), [&l, feld, satz](const QJsonValue& v, const QString& o) {
+                 return feldLesen(l, *feld, v, o, satz);
+             }});
+    }
+    return liste;
 }
 
 bool klassenDatenLesen(Leser& l, const QJsonValue& v, KlassenDaten& d, bool& anzahlGegeben) {
     if (v.isObject())
         anzahlGegeben = v.toObject().contains(QStringLiteral("SchuelerAnzahl"));
-    auto faecher = [&](const QJsonValue& w, const QString& o) {
-        return l.liste<TFach, kFaecher>(
-            w, o, d.Faecher, [&l](const QJsonValue& e, const QString& eo, TFach& f) {
-                return l.objekt(e, eo,
-                                {{"FachAktiv", alsByte(l, f.FachAktiv)},
-                                 {"FachName", alsText(l, f.FachName, Breite::Name)}});
-            });
-    };
-    using Gruppe = std::array<TVariablesFach, kVariableNamen>;
-    auto variable = [&](const QJsonValue& w, const QString& o) {
-        return l.liste<Gruppe, kVariableGruppen>(
-            w, o, d.VariableFaecher, [&l](const QJsonValue& g, const QString& go, Gruppe& gruppe) {
-                return l.liste<TVariablesFach, kVariableNamen>(
-                    g, go, gruppe, [&l](const QJsonValue& e, const QString& eo, TVariablesFach& f) {
-                        return l.objekt(e, eo,
-                                        {{"Flag", alsByte(l, f.Flag)},
-                                         {"Name", alsText(l, f.Name, Breite::Name)}});
-                    });
-            });
-    };
-    auto aktiv = [&](const QJsonValue& w, const QString& o) {
-        return l.liste<quint8, kAbschnitte>(
-            w, o, d.AbschnittAktiv,
-            [&l](const QJsonValue& e, const QString& eo, quint8& f) { return l.byte(e, eo, f); });
-    };
     return l.objekt(v, QStringLiteral("KlassenDaten"),
-                    {{"Klasse", alsText(l, d.Klasse, Breite::Klasse)},
-                     {"Schuljahr", alsText(l, d.Schuljahr, Breite::Schuljahr)},
-                     {"ErstesHalbjahr", alsByte(l, d.ErstesHalbjahr)},
-                     {"SchuelerAnzahl", alsInt32(l, d.SchuelerAnzahl)},
-                     {"Ort", alsText(l, d.Ort, Breite::Ort)},
-                     {"Datum", alsText(l, d.Datum, Breite::Datum)},
-                     {"AbschnittAktiv", aktiv},
-                     {"Ueberschrift", alsTexte(l, d.Ueberschrift, Breite::Ueberschrift)},
-                     {"GeburtsortVerwenden", alsByte(l, d.GeburtsortVerwenden)},
-                     {"MonatAusschreiben", alsByte(l, d.MonatAusschreiben)},
-                     {"ZensurenAbschnitt", alsByte(l, d.ZensurenAbschnitt)},
-                     {"Faecher", faecher},
-                     {"VariableFaecher", variable},
-                     {"ZensurenAlsText", alsByte(l, d.ZensurenAlsText)},
-                     {"KurseUnterstuetzen", alsByte(l, d.KurseUnterstuetzen)},
-                     {"Wahlpflichtkurse", alsTexte(l, d.Wahlpflichtkurse, Breite::Name)},
-                     {"WahlfreieKurse", alsTexte(l, d.WahlfreieKurse, Breite::Name)},
-                     {"TitelWahlpflicht", alsText(l, d.TitelWahlpflicht, Breite::Name)},
-                     {"TitelWahlfrei", alsText(l, d.TitelWahlfrei, Breite::Name)},
-                     {"NeuAngelegt", alsByte(l, d.NeuAngelegt)},
-                     {"AbkuerzungenAusschreiben", alsByte(l, d.AbkuerzungenAusschreiben)},
-                     {"SchuljahrZahl", alsInt32(l, d.SchuljahrZahl)},
-                     {"VorlageDatei", alsText(l, d.VorlageDatei, Breite::Pfad)},
-                     {"FormularDatei", alsText(l, d.FormularDatei, Breite::Pfad)},
-                     {"ZusatztextDatei", alsText(l, d.ZusatztextDatei, Breite::Pfad)}});
+                    feldleser(l, KlasseFelder::kKlassenDaten, &d));
 }
 
 bool kindLesen(Leser& l, const QJsonValue& v, const QString& ort, int& slot, TKindMem& k) {
     qint32 gelesenerSlot = slot;
-    auto abschnitte = [&](const QJsonValue& w, const QString& o) {
-        return l.liste<TBewertungMem, kAbschnitte>(
-            w, o, k.Abschnitte, [&l](const QJsonValue& e, const QString& eo, TBewertungMem& a) {
-                return l.objekt(e, eo,
-                                {{"Flag", alsByte(l, a.Flag)},
-                                 {"Text", alsText(l, a.Text, Breite::Abschnittstext, true)}});
-            });
-    };
-    auto kurse = [&](std::array<TWFPZensurenMem, kKurseJeSchueler>& ziel) {
-        return [&l, &ziel](const QJsonValue& w, const QString& o) {
-            return l.liste<TWFPZensurenMem, kKurseJeSchueler>(
-                w, o, ziel, [&l](const QJsonValue& e, const QString& eo, TWFPZensurenMem& kurs) {
-                    return kursLesen(l, e, eo, kurs);
-                });
-        };
-    };
     auto slotLesen = [&](const QJsonValue& w, const QString& o) {
         qint64 wert = 0;
         if (!l.ganzzahl(w, o, 1, kMaxSchueler, wert))
@@ -473,19 +425,9 @@ bool kindLesen(Leser& l, const QJsonValue& v, const QString& ort, int& slot, TKi
         gelesenerSlot = qint32(wert);
         return true;
     };
-    const bool ok = l.objekt(v, ort,
-                             {{"Slot", slotLesen},
-                              {"Vorname", alsText(l, k.Vorname, Breite::Name)},
-                              {"Nachname", alsText(l, k.Nachname, Breite::Name)},
-                              {"Weiblich", alsByte(l, k.Weiblich)},
-                              {"Geburtsdatum", alsText(l, k.Geburtsdatum, Breite::Geburtsdatum)},
-                              {"Geburtsort", alsText(l, k.Geburtsort, Breite::Name)},
-                              {"Abschnitte", abschnitte},
-                              {"Zensuren", alsTexte(l, k.Zensuren, Breite::Zensur)},
-                              {"Varianten", alsTexte(l, k.Varianten, Breite::Name)},
-                              {"Wahlpflicht", kurse(k.Wahlpflicht)},
-                              {"Wahlfrei", kurse(k.Wahlfrei)},
-                              {"DruckAnzahl", alsInt32(l, k.DruckAnzahl)}});
+    QList<std::pair<QString, Leser::Feldleser>> felder = feldleser(l, KlasseFelder::kKind, &k);
+    felder.prepend({QStringLiteral("Slot"), slotLesen});
+    const bool ok = l.objekt(v, ort, felder);
     slot = gelesenerSlot;
     k.Belegt = 1;
     return ok;
@@ -497,7 +439,7 @@ QJsonObject toJson(const TKlasse& klasse, const KlasseFile::Passwortsatz& passwo
     QJsonObject o;
     o["type"] = QStringLiteral("Zeugnismappe");
     o["Passwort"] = QJsonObject{{"Flag", passwort.Flag}, {"Text", passwort.Text}};
-    o["KlassenDaten"] = klassenDatenJson(klasse.Daten);
+    o["KlassenDaten"] = objektJson(KlasseFelder::kKlassenDaten, &klasse.Daten);
     QJsonArray schueler;
     for (int slot : klasse.schuelerSlots())
         schueler.append(kindJson(slot, klasse.Kinder[slot]));

@@ -1,6 +1,6 @@
 #include "core/classfolder/Klassenliste.h"
 
-#include "core/classfolder/BirthDate.h"
+#include "core/classfolder/NormalizeBirthDate.h"
 
 namespace Klassenliste {
 

@@ -44,84 +44,73 @@ Message notAFormFile(const QString& path) {
                                          "Klassenpiloten!"));
 }
 
-bool hasMagic(QByteArrayView head) {
+bool erkennt(QByteArrayView kopf) {
     // The magic is a length-prefixed string of the head; a shorter head
     // holds whatever of it is there.
-    const RecordReader reader(head.first(qMin(head.size(), qsizetype(kHeadSize))));
-    if (head.isEmpty())
+    const RecordReader reader(kopf.first(qMin(kopf.size(), qsizetype(kHeadSize))));
+    if (kopf.isEmpty())
         return false;
     const int length = reader.byte(0);
-    if (length + 1 > head.size() || length + 1 > kHeadSize)
+    if (length + 1 > kopf.size() || length + 1 > kHeadSize)
         return false;
     return reader.string(0, length) == magic();
 }
 
-ReadResult parse(QByteArrayView bytes, const QString& path) {
-    ReadResult result;
-    if (!hasMagic(bytes)) {
-        result.message = notAFormFile(path);
-        return result;
-    }
-    if (bytes.size() != kFileSize) {
-        result.message = cannotOpen(path);
-        return result;
-    }
-    result.layout = TFormularLayout::fromBytes(bytes.sliced(kHeadSize));
-    return result;
+Leseergebnis<TFormularLayout> lesen(QByteArrayView daten, const QString& pfad) {
+    if (!erkennt(daten))
+        return Leseergebnis<TFormularLayout>::fehler(notAFormFile(pfad));
+    if (daten.size() != kFileSize)
+        return Leseergebnis<TFormularLayout>::fehler(cannotOpen(pfad));
+    std::optional<TFormularLayout> layout = TFormularLayout::fromBytes(daten.sliced(kHeadSize));
+    if (!layout)
+        return Leseergebnis<TFormularLayout>::fehler(cannotOpen(pfad));
+    return Leseergebnis<TFormularLayout>::gelesen(std::move(*layout));
 }
 
-ReadResult read(const QString& path) {
-    ReadResult result;
-    if (path.isEmpty())
-        return result;
+Leseergebnis<TFormularLayout> lesen(const QString& pfad) {
+    using Ergebnis = Leseergebnis<TFormularLayout>;
+    if (pfad.isEmpty())
+        return {};
     // One byte more than a layout file holds is enough to see a wrong size.
     const Eingabedatei::Gelesen gelesen =
-        Eingabedatei::lesen(path, kFileSize + 1, Eingabedatei::Ueberlaenge::Abschneiden);
+        Eingabedatei::lesen(pfad, kFileSize + 1, Eingabedatei::Ueberlaenge::Abschneiden);
     switch (gelesen.fehler) {
     case Eingabedatei::Fehler::Keiner:
-        return parse(gelesen.daten, path);
+        return lesen(gelesen.daten, pfad);
     case Eingabedatei::Fehler::Fehlt:
-        result.message = doesNotExist(path);
-        return result;
+        return Ergebnis::fehler(doesNotExist(pfad));
     case Eingabedatei::Fehler::KeineGewoehnlicheDatei:
     case Eingabedatei::Fehler::UngueltigerName:
-        result.message = Eingabedatei::meldung(path, gelesen, kFileSize);
-        return result;
+        return Ergebnis::fehler(Eingabedatei::meldung(pfad, gelesen, kFileSize));
     case Eingabedatei::Fehler::Ordner:
     case Eingabedatei::Fehler::ZuGross:
     case Eingabedatei::Fehler::NichtLesbar:
         break;
     }
-    result.message = cannotOpen(path);
-    return result;
+    return Ergebnis::fehler(cannotOpen(pfad));
 }
 
-QByteArray serialize(const TFormularLayout& layout) {
+QByteArray kodieren(const TFormularLayout& layout) {
     QByteArray bytes(kHeadSize, '\0');
     RecordWriter(bytes).setString(0, magic().size(), magic());
     bytes += layout.bytes();
     return bytes;
 }
 
-WriteResult write(const QString& path, const TFormularLayout& layout) {
-    WriteResult result;
-    if (path.isEmpty())
-        return result;
-    const QByteArray bytes = serialize(layout);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    Ausgabedatei file(path);
+Schreibergebnis schreiben(const TFormularLayout& layout, const QString& pfad) {
+    if (pfad.isEmpty())
+        return {};
+    const QByteArray bytes = kodieren(layout);
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    Ausgabedatei file(pfad);
     if (!file.oeffnen()) {
-        result.message = file.ursache() == Ausgabedatei::Ursache::KeineGewoehnlicheDatei
-                             ? file.meldung(path)
-                             : cannotCreate(path);
-        return result;
+        return Schreibergebnis::fehler(
+            file.ursache() == Ausgabedatei::Ursache::KeineGewoehnlicheDatei ? file.meldung(pfad)
+                                                                            : cannotCreate(pfad));
     }
-    if (!file.schreiben(bytes) || !file.abschliessen()) {
-        result.message = file.meldung(path);
-        return result;
-    }
-    result.written = true;
-    return result;
+    if (!file.schreiben(bytes) || !file.abschliessen())
+        return Schreibergebnis::fehler(file.meldung(pfad));
+    return Schreibergebnis::geschrieben();
 }
 
 QString proposedFileName(const QString& folder) {

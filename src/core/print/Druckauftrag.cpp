@@ -37,10 +37,10 @@ void zusatztextLesen(Druckauftrag& auftrag) {
         return;
     }
     const ZusatztextDatei::Gelesen gelesen = ZusatztextDatei::lesen(pfad);
-    if (gelesen.text)
-        auftrag.zusatztext = *gelesen.text;
-    else if (gelesen.message)
-        auftrag.fehler << *gelesen.message;
+    if (gelesen.dokument)
+        auftrag.zusatztext = *gelesen.dokument;
+    else if (gelesen.meldung)
+        auftrag.fehler << *gelesen.meldung;
 }
 
 void layoutLesen(Druckauftrag& auftrag, const KlassenDaten& daten, const QString& eigene,

@@ -7,6 +7,7 @@
 #include "core/settings/PasswordCopies.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace SettingsFile {
 namespace {
@@ -54,18 +55,34 @@ Message passwordRestoredMessage() {
         QStringLiteral("Der Klassenpilot wird mit Standardwerten gestartet..."));
 }
 
-std::optional<SettingsRecord> parse(QByteArrayView data) {
-    if (data.size() < kFileSize)
-        return std::nullopt;
-    const RecordReader reader(data);
-    if (reader.string(0, kMagicWidth) != magic())
-        return std::nullopt;
-    QByteArray record = data.sliced(kHeaderSize, SettingsRecord::kSize).toByteArray();
-    shiftPasswordField(record, &StringShift::unshiftLengthKeyed);
-    return SettingsRecord::fromBytes(record);
+bool erkennt(QByteArrayView kopf) {
+    const RecordReader reader(kopf);
+    return reader.contains(0, kMagicWidth + 1) && reader.string(0, kMagicWidth) == magic();
 }
 
-QByteArray serialize(const SettingsRecord& record) {
+Leseergebnis<SettingsRecord> lesen(QByteArrayView daten, const QString& /*pfad*/) {
+    if (daten.size() < kFileSize || !erkennt(daten))
+        return Leseergebnis<SettingsRecord>::fehler(foreignFileMessage());
+    QByteArray record = daten.sliced(kHeaderSize, SettingsRecord::kSize).toByteArray();
+    shiftPasswordField(record, &StringShift::unshiftLengthKeyed);
+    return Leseergebnis<SettingsRecord>::gelesen(SettingsRecord::fromBytes(record));
+}
+
+Leseergebnis<SettingsRecord> lesen(const QString& pfad) {
+    // Bytes after the record are ignored, so no more than the record is read.
+    const Eingabedatei::Gelesen gelesen =
+        Eingabedatei::lesen(pfad, kFileSize, Eingabedatei::Ueberlaenge::Abschneiden);
+    if (gelesen.ok())
+        return lesen(gelesen.daten, pfad);
+    if (gelesen.fehler == Eingabedatei::Fehler::KeineGewoehnlicheDatei ||
+        gelesen.fehler == Eingabedatei::Fehler::UngueltigerName)
+        return Leseergebnis<SettingsRecord>::fehler(notAFileMessage(pfad));
+    if (gelesen.fehler == Eingabedatei::Fehler::Fehlt)
+        return {};
+    return Leseergebnis<SettingsRecord>::fehler(foreignFileMessage());
+}
+
+QByteArray kodieren(const SettingsRecord& record) {
     QByteArray data(kFileSize, '\0');
     RecordWriter(data).setString(0, kMagicWidth, magic());
     QByteArray stored = record.bytes();
@@ -74,25 +91,30 @@ QByteArray serialize(const SettingsRecord& record) {
     return data;
 }
 
+Schreibergebnis schreiben(const SettingsRecord& record, const QString& pfad) {
+    Ausgabedatei file(pfad);
+    const QByteArray data = kodieren(record);
+    // A directory that cannot be made shows in the cause of the failed open.
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    if (!file.oeffnen() || !file.schreiben(data) || !file.abschliessen())
+        return Schreibergebnis::fehler(file.meldung(pfad));
+    return Schreibergebnis::geschrieben();
+}
+
 SettingsReadResult read(const QString& directory, QSettings& store) {
     SettingsReadResult result;
     const QString path = filePath(directory);
 
     // Bytes after the record are ignored, so no more than the record is read.
-    const Eingabedatei::Gelesen gelesen =
-        Eingabedatei::lesen(path, kFileSize, Eingabedatei::Ueberlaenge::Abschneiden);
-    if (gelesen.fehler == Eingabedatei::Fehler::Fehlt) {
-        result.missing = true;
-    } else if (gelesen.fehler == Eingabedatei::Fehler::KeineGewoehnlicheDatei ||
-               gelesen.fehler == Eingabedatei::Fehler::UngueltigerName) {
-        result.messages.append(notAFileMessage(path));
-    } else {
-        if (const std::optional<SettingsRecord> record = parse(gelesen.daten)) {
-            result.record = *record;
-            return result;
-        }
-        result.messages.append(foreignFileMessage());
+    Leseergebnis<SettingsRecord> gelesen = lesen(path);
+    if (gelesen.ok()) {
+        result.record = std::move(*gelesen.dokument);
+        return result;
     }
+    if (gelesen.meldung)
+        result.messages.append(*gelesen.meldung);
+    else
+        result.missing = true;
 
     result.usedDefaults = true;
     result.record = SettingsRecord::defaults(directory);
@@ -105,20 +127,6 @@ SettingsReadResult read(const QString& directory, QSettings& store) {
         PasswordCopies::write(copy, store);
     }
     return result;
-}
-
-bool write(const QString& directory, const SettingsRecord& record, Message* fehler) {
-    const QString path = filePath(directory);
-    Ausgabedatei file(path);
-    const QByteArray data = serialize(record);
-    // A directory that cannot be made shows in the cause of the failed open.
-    QDir().mkpath(directory);
-    if (!file.oeffnen() || !file.schreiben(data) || !file.abschliessen()) {
-        if (fehler)
-            *fehler = file.meldung(path);
-        return false;
-    }
-    return true;
 }
 
 } // namespace SettingsFile

@@ -81,24 +81,25 @@ QByteArray kopf() {
 
 } // namespace
 
-ReadResult parse(QByteArrayView data, const QString& path) {
-    ReadResult result;
-    const RecordReader kopfLeser(data);
-    if (!kopfLeser.contains(0, kKopfGroesse) || kopfLeser.string(0, 25) != kKennung) {
-        result.message = fremdeDatei(path);
-        return result;
-    }
+bool erkennt(QByteArrayView kopf) {
+    const RecordReader kopfLeser(kopf);
+    return kopfLeser.contains(0, kKopfGroesse) && kopfLeser.string(0, 25) == kKennung;
+}
+
+Leseergebnis<TBausteinFeld> lesen(QByteArrayView data, const QString& path) {
+    using Ergebnis = Leseergebnis<TBausteinFeld>;
+    if (!erkennt(data))
+        return Ergebnis::fehler(fremdeDatei(path));
+    TBausteinFeld feld;
     const qsizetype rumpf = data.size() - kKopfGroesse;
     const qsizetype saetze = qMin(rumpf / kSatzGroesse, qsizetype(kBausteinSlots));
     // A record cut short by the end of the file means the file is damaged,
     // unless it lies beyond the 999 records that are read anyway.
-    if (saetze < kBausteinSlots && rumpf % kSatzGroesse != 0) {
-        result.message = beschaedigt(path);
-        return result;
-    }
+    if (saetze < kBausteinSlots && rumpf % kSatzGroesse != 0)
+        return Ergebnis::fehler(beschaedigt(path));
     for (qsizetype i = 0; i < saetze; ++i) {
         const RecordReader satz(data.sliced(kKopfGroesse + i * kSatzGroesse, kSatzGroesse));
-        TBausteinMem& mem = result.feld.slot(int(i) + 1);
+        TBausteinMem& mem = feld.slot(int(i) + 1);
         // A record whose used flag is 0 keeps its slot free (and empty), so
         // the blocks behind it stay in their slots.
         if (satz.byte(kBelegt) == 0)
@@ -111,31 +112,28 @@ ReadResult parse(QByteArrayView data, const QString& path) {
         const QByteArray spare = satz.raw(kSpare, kSpareGroesse);
         std::copy(spare.begin(), spare.end(), mem.spare311.begin());
     }
-    result.ok = true;
-    return result;
+    return Ergebnis::gelesen(std::move(feld));
 }
 
-ReadResult read(const QString& path) {
+Leseergebnis<TBausteinFeld> lesen(const QString& path) {
+    using Ergebnis = Leseergebnis<TBausteinFeld>;
     if (path.isEmpty())
         return {};
     // A file of any size is read only as far as the 999 records reach.
     const Eingabedatei::Gelesen gelesen =
         Eingabedatei::lesen(path, kLeseGrenze, Eingabedatei::Ueberlaenge::Abschneiden);
     if (gelesen.ok())
-        return parse(gelesen.daten, path);
-    ReadResult result;
+        return lesen(gelesen.daten, path);
     if (gelesen.fehler == Eingabedatei::Fehler::Fehlt)
-        result.message = nichtVorhanden(path);
-    else if (gelesen.fehler == Eingabedatei::Fehler::KeineGewoehnlicheDatei ||
-             gelesen.fehler == Eingabedatei::Fehler::UngueltigerName)
-        result.message = Eingabedatei::meldung(path, gelesen, kLeseGrenze);
-    else
-        result.message = beschaedigt(path);
-    return result;
+        return Ergebnis::fehler(nichtVorhanden(path));
+    if (gelesen.fehler == Eingabedatei::Fehler::KeineGewoehnlicheDatei ||
+        gelesen.fehler == Eingabedatei::Fehler::UngueltigerName)
+        return Ergebnis::fehler(Eingabedatei::meldung(path, gelesen, kLeseGrenze));
+    return Ergebnis::fehler(beschaedigt(path));
 }
 
-QByteArray serialize(const TBausteinFeld& feld, int abschnitt, QString* unencodable,
-                     QStringList* betroffen) {
+QByteArray kodieren(const TBausteinFeld& feld, int abschnitt, QString* unencodable,
+                    QStringList* betroffen) {
     QByteArray data = kopf();
     data.reserve(kKopfGroesse + qsizetype(kSatzGroesse) * feld.anzahlBelegt(abschnitt));
     for (int nummer = 1; nummer <= kBausteinSlots; ++nummer) {
@@ -167,47 +165,39 @@ QByteArray serialize(const TBausteinFeld& feld, int abschnitt, QString* unencoda
     return data;
 }
 
-WriteResult write(const TBausteinFeld& feld, const QString& path, int abschnitt) {
-    WriteResult result;
+Schreibergebnis schreiben(const TBausteinFeld& feld, const QString& path, int abschnitt) {
     if (path.isEmpty())
-        return result;
+        return {};
 
     QString fehlend;
     QStringList betroffen;
-    const QByteArray data = serialize(feld, abschnitt, &fehlend, &betroffen);
-    if (!fehlend.isEmpty()) {
-        result.message = nichtSpeicherbar(path, fehlend, betroffen);
-        return result;
-    }
+    const QByteArray data = kodieren(feld, abschnitt, &fehlend, &betroffen);
+    if (!fehlend.isEmpty())
+        return Schreibergebnis::fehler(nichtSpeicherbar(path, fehlend, betroffen));
 
     QDir().mkpath(QFileInfo(path).absolutePath());
     Ausgabedatei file(path);
-    if (!file.oeffnen()) {
-        result.message = file.ursache() == Ausgabedatei::Ursache::KeineGewoehnlicheDatei
-                             ? file.meldung(path)
-                             : nichtErzeugt(path, file.systemFehler());
-        return result;
-    }
+    if (!file.oeffnen())
+        return Schreibergebnis::fehler(file.ursache() ==
+                                               Ausgabedatei::Ursache::KeineGewoehnlicheDatei
+                                           ? file.meldung(path)
+                                           : nichtErzeugt(path, file.systemFehler()));
     // The file really takes 324 bytes per record besides the head.
     const qint64 frei = FreeSpace::available(path);
     if (frei >= 0 && frei < data.size()) {
         file.verwerfen();
-        result.message = keinPlatz(path, data.size());
-        return result;
+        return Schreibergebnis::fehler(keinPlatz(path, data.size()));
     }
-    if (!file.schreiben(data) || !file.abschliessen()) {
-        result.message = file.meldung(path);
-        return result;
-    }
-    result.ok = true;
-    return result;
+    if (!file.schreiben(data) || !file.abschliessen())
+        return Schreibergebnis::fehler(file.meldung(path));
+    return Schreibergebnis::geschrieben();
 }
 
 WriteResult open(Bausteinbibliothek& bibliothek, const QString& path) {
-    ReadResult gelesen = read(path);
-    if (!gelesen.ok)
-        return {false, gelesen.message};
-    bibliothek.Feld = std::move(gelesen.feld);
+    Leseergebnis<TBausteinFeld> gelesen = lesen(path);
+    if (!gelesen.ok())
+        return {false, gelesen.meldung};
+    bibliothek.Feld = std::move(*gelesen.dokument);
     bibliothek.DateiName = path;
     bibliothek.Verzeichnis = QFileInfo(path).absolutePath();
     return {true, std::nullopt};
@@ -215,7 +205,8 @@ WriteResult open(Bausteinbibliothek& bibliothek, const QString& path) {
 
 WriteResult save(Bausteinbibliothek& bibliothek, const QString& path, int abschnitt,
                  bool machAktuell) {
-    WriteResult result = write(bibliothek.Feld, path, abschnitt);
+    Schreibergebnis geschrieben = schreiben(bibliothek.Feld, path, abschnitt);
+    const WriteResult result{geschrieben.ok, geschrieben.meldung};
     if (result.ok && abschnitt == 0 && machAktuell) {
         bibliothek.Geaendert = false;
         bibliothek.DateiName = path;

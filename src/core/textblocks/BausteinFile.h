@@ -8,6 +8,7 @@
 // TBausteinFeld and takes it only when the read succeeded. Writing goes
 // through QSaveFile, so a failed write leaves the previous file intact.
 
+#include "core/common/Leseergebnis.h"
 #include "core/common/Message.h"
 #include "core/textblocks/TBausteinFeld.h"
 
@@ -25,33 +26,54 @@ inline constexpr int kSatzGroesse = 324;
 // Longest file prefix a read looks at: the head and 999 records.
 inline constexpr qsizetype kLeseGrenze = kKopfGroesse + qsizetype(kSatzGroesse) * kBausteinSlots;
 
-struct ReadResult {
-    bool ok = false;
-    TBausteinFeld feld;
-    std::optional<Message> message;
-};
-
-struct WriteResult {
-    bool ok = false;
-    std::optional<Message> message;
-};
-
 // Reads the file `path`. An empty path reads nothing and says nothing.
-ReadResult read(const QString& path);
+Leseergebnis<TBausteinFeld> lesen(const QString& path);
 // Reads the bytes of a library file; `path` only names the file in messages.
 // Records beyond the 999th are ignored; a file that ends inside one of the
 // first 999 records is damaged and nothing of it is used.
-ReadResult parse(QByteArrayView data, const QString& path);
+Leseergebnis<TBausteinFeld> lesen(QByteArrayView data, const QString& path);
+// True when the bytes start with the head of a library or list file.
+bool erkennt(QByteArrayView kopf);
 
 // The file contents for section `abschnitt` (0: all used blocks, 1..8: the
 // used blocks with that mark), names and texts cut to 45 and 255 characters.
 // Characters Windows-1252 cannot store are collected in *unencodable (each
 // once) and the names of the blocks holding them in *betroffen.
-QByteArray serialize(const TBausteinFeld& feld, int abschnitt, QString* unencodable = nullptr,
-                     QStringList* betroffen = nullptr);
+QByteArray kodieren(const TBausteinFeld& feld, int abschnitt = 0, QString* unencodable = nullptr,
+                    QStringList* betroffen = nullptr);
 
 // Writes the file; creates missing folders. An empty path writes nothing.
-WriteResult write(const TBausteinFeld& feld, const QString& path, int abschnitt);
+Schreibergebnis schreiben(const TBausteinFeld& feld, const QString& path, int abschnitt = 0);
+
+// The same verbs under their former names, for the callers that use them.
+struct ReadResult {
+    bool ok = false;
+    TBausteinFeld feld;
+    std::optional<Message> message;
+};
+inline ReadResult alsReadResult(Leseergebnis<TBausteinFeld> r) {
+    const bool ok = r.ok();
+    return {ok, ok ? std::move(*r.dokument) : TBausteinFeld(), std::move(r.meldung)};
+}
+inline ReadResult read(const QString& path) {
+    return alsReadResult(lesen(path));
+}
+inline ReadResult parse(QByteArrayView data, const QString& path) {
+    return alsReadResult(lesen(data, path));
+}
+inline QByteArray serialize(const TBausteinFeld& feld, int abschnitt,
+                            QString* unencodable = nullptr, QStringList* betroffen = nullptr) {
+    return kodieren(feld, abschnitt, unencodable, betroffen);
+}
+
+struct WriteResult {
+    bool ok = false;
+    std::optional<Message> message;
+};
+inline WriteResult write(const TBausteinFeld& feld, const QString& path, int abschnitt) {
+    Schreibergebnis r = schreiben(feld, path, abschnitt);
+    return {r.ok, std::move(r.meldung)};
+}
 
 // Reads `path` into the main window's library: on success the slots, the
 // file name and the directory are taken; the modified flag stays as it is.

@@ -19,17 +19,40 @@ QString pfad(const QString& settingsDir) {
     return QDir(settingsDir).filePath(kDateiName);
 }
 
-ReadResult parse(QByteArrayView data, const QString& path) {
-    ReadResult result;
-    result.ok = true;
+bool erkennt(QByteArrayView daten) {
+    // The file has no head: it is known by its records. Every record that
+    // the bytes hold whole has a word and its hyphenated form, each 1 to 50
+    // characters without control characters, which no head of the other
+    // formats gives.
+    const qsizetype saetze = qMin(daten.size() / kSatzGroesse, qsizetype(kTrennEintraege));
+    if (saetze == 0)
+        return false;
+    for (qsizetype i = 0; i < saetze; ++i) {
+        for (const int feld : {kWort, kTrennung}) {
+            const qsizetype at = i * kSatzGroesse + feld;
+            const int laenge = quint8(daten[at]);
+            if (laenge == 0 || laenge > kBreite)
+                return false;
+            for (qsizetype c = at + 1; c <= at + laenge; ++c) {
+                if (quint8(daten[c]) < 0x20 || quint8(daten[c]) == 0x7F)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+Leseergebnis<TTrennliste> lesen(QByteArrayView data, const QString& path) {
+    Leseergebnis<TTrennliste> result;
+    TTrennliste liste;
     const qsizetype saetze = qMin(data.size() / kSatzGroesse, qsizetype(kTrennEintraege));
     for (qsizetype i = 0; i < saetze; ++i) {
         const RecordReader satz(data.sliced(i * kSatzGroesse, kSatzGroesse));
-        result.liste.setze(int(i) + 1, satz.string(kWort, kBreite),
-                           satz.string(kTrennung, kBreite));
+        liste.setze(int(i) + 1, satz.string(kWort, kBreite), satz.string(kTrennung, kBreite));
     }
+    result.dokument = std::move(liste);
     if (saetze < kTrennEintraege && data.size() % kSatzGroesse != 0) {
-        result.message = Message::warning(
+        result.meldung = Message::warning(
             QStringLiteral("Die Datei \"") + path + QStringLiteral("\" ist am Ende beschädigt.") +
             kCR + QStringLiteral("Die Silbentrennung enthält die ") + QString::number(saetze) +
             QStringLiteral(" vollständig gelesenen Einträge."));
@@ -37,24 +60,20 @@ ReadResult parse(QByteArrayView data, const QString& path) {
     return result;
 }
 
-ReadResult read(const QString& path) {
+Leseergebnis<TTrennliste> lesen(const QString& path) {
     const Eingabedatei::Gelesen gelesen =
         Eingabedatei::lesen(path, kLeseGrenze, Eingabedatei::Ueberlaenge::Abschneiden);
     if (gelesen.ok())
-        return parse(gelesen.daten, path);
-    ReadResult result;
-    if (gelesen.fehler == Eingabedatei::Fehler::Fehlt) {
-        result.ok = true;
-        return result;
-    }
-    result.message = Message::error(
+        return lesen(gelesen.daten, path);
+    if (gelesen.fehler == Eingabedatei::Fehler::Fehlt)
+        return Leseergebnis<TTrennliste>::gelesen(TTrennliste());
+    return Leseergebnis<TTrennliste>::fehler(Message::error(
         QStringLiteral("Kann die Datei \"") + path + QStringLiteral("\" nicht lesen.") + kCR +
         Eingabedatei::grund(gelesen.fehler, kLeseGrenze) + kCR +
-        QStringLiteral("Die Silbentrennung bleibt leer; die Datei wird nicht überschrieben."));
-    return result;
+        QStringLiteral("Die Silbentrennung bleibt leer; die Datei wird nicht überschrieben.")));
 }
 
-QByteArray serialize(const TTrennliste& liste, QString* unencodable) {
+QByteArray kodieren(const TTrennliste& liste, QString* unencodable) {
     QByteArray data;
     data.reserve(qsizetype(kSatzGroesse) * liste.anzahlAktiv());
     for (int nummer = 1; nummer <= kTrennEintraege; ++nummer) {
@@ -70,26 +89,21 @@ QByteArray serialize(const TTrennliste& liste, QString* unencodable) {
     return data;
 }
 
-WriteResult write(const TTrennliste& liste, const QString& path) {
-    WriteResult result;
+Schreibergebnis schreiben(const TTrennliste& liste, const QString& path) {
     QString fehlend;
-    const QByteArray data = serialize(liste, &fehlend);
+    const QByteArray data = kodieren(liste, &fehlend);
     if (!fehlend.isEmpty()) {
-        result.message = Message::error(
+        return Schreibergebnis::fehler(Message::error(
             QStringLiteral("Die Silbentrennung wurde nicht gespeichert.") + kCR +
             QStringLiteral("Diese Zeichen können in der Datei \"") + path +
             QStringLiteral("\" nicht gespeichert werden: ") + fehlend + kCR +
-            QStringLiteral("Bitte ändern Sie die Einträge mit diesen Zeichen im Wörterbuch."));
-        return result;
+            QStringLiteral("Bitte ändern Sie die Einträge mit diesen Zeichen im Wörterbuch.")));
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     Ausgabedatei file(path);
-    if (!file.oeffnen() || !file.schreiben(data) || !file.abschliessen()) {
-        result.message = file.meldung(path);
-        return result;
-    }
-    result.ok = true;
-    return result;
+    if (!file.oeffnen() || !file.schreiben(data) || !file.abschliessen())
+        return Schreibergebnis::fehler(file.meldung(path));
+    return Schreibergebnis::geschrieben();
 }
 
 } // namespace LocalStrFile

@@ -1,6 +1,6 @@
 #include "ui/classfolder/EinrichtenKlassenlisteSeite.h"
 
-#include "core/classfolder/BirthDate.h"
+#include "core/classfolder/NormalizeBirthDate.h"
 #include "core/classfolder/Klassenliste.h"
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/classfolder/KlassenGrid.h"

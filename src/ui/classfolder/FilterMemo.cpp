@@ -1,6 +1,6 @@
 #include "ui/classfolder/FilterMemo.h"
 
-#include "core/classfolder/InputFilter.h"
+#include "core/classfolder/EingabeFilter.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

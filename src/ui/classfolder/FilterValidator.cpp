@@ -1,6 +1,6 @@
 #include "ui/classfolder/FilterValidator.h"
 
-#include "core/classfolder/InputFilter.h"
+#include "core/classfolder/EingabeFilter.h"
 
 QValidator::State FilterValidator::validate(QString& input, int& pos) const {
     QString abgelehnt;

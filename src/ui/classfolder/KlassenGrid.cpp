@@ -1,7 +1,7 @@
 #include "ui/classfolder/KlassenGrid.h"
 
+#include "core/classfolder/EingabeFilter.h"
 #include "core/classfolder/EinrichtenRegeln.h"
-#include "core/classfolder/InputFilter.h"
 #include "ui/classfolder/FilterValidator.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
 // TForm1: the section pages, the grades page and the courses page.
 #include "ui/shell/TForm1.h"
 
-#include "core/classfolder/GradesPagePlan.h"
 #include "core/classfolder/SectionPages.h"
 #include "core/classfolder/ShortHeading.h"
+#include "core/classfolder/ZensurenPlan.h"
 #include "core/common/Zensurtext.h"
 #include "ui/classfolder/GradeField.h"
 #include "ui/classfolder/SectionTextBox.h"

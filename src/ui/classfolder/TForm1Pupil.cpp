@@ -3,13 +3,13 @@
 // whole and before another pupil is shown, so nothing typed is lost.
 #include "ui/shell/TForm1.h"
 
-#include "core/classfolder/EmptyFieldSearch.h"
-#include "core/classfolder/FolderClearing.h"
-#include "core/classfolder/InputFilter.h"
+#include "core/classfolder/EingabeFilter.h"
 #include "core/classfolder/KlassenlistenEintraege.h"
+#include "core/classfolder/LeeresFeld.h"
+#include "core/classfolder/MappeLeeren.h"
+#include "core/classfolder/Platzanzeige.h"
 #include "core/classfolder/SectionPages.h"
-#include "core/classfolder/SpaceGauge.h"
-#include "core/classfolder/TemplateText.h"
+#include "core/classfolder/VorlageText.h"
 #include "core/common/Waiter.h"
 #include "core/common/Zensurtext.h"
 #include "core/textblocks/TextFunctions.h"

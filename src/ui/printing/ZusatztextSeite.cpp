@@ -1,6 +1,6 @@
 #include "ui/printing/ZusatztextSeite.h"
 
-#include "core/classfolder/InputFilter.h"
+#include "core/classfolder/EingabeFilter.h"
 #include "core/common/Eingabedatei.h"
 #include "core/print/Druckauftrag.h"
 #include "core/print/DruckfensterMeldungen.h"
@@ -109,10 +109,10 @@ void ZusatztextSeite::oeffnen() {
     MemoZusatz->clear();
     if (Eingabedatei::vorhanden(pfad)) {
         const ZusatztextDatei::Gelesen gelesen = ZusatztextDatei::lesen(pfad);
-        if (gelesen.text)
-            MemoZusatz->setPlainText(*gelesen.text);
-        else if (gelesen.message)
-            m_env.prompter->show(*gelesen.message);
+        if (gelesen.dokument)
+            MemoZusatz->setPlainText(*gelesen.dokument);
+        else if (gelesen.meldung)
+            m_env.prompter->show(*gelesen.meldung);
     }
     m_fuellt = false;
     m_geaendert = false;
@@ -157,13 +157,13 @@ void ZusatztextSeite::laden() {
         return;
     }
     const ZusatztextDatei::Gelesen gelesen = ZusatztextDatei::lesen(path);
-    if (!gelesen.text) {
-        if (gelesen.message)
-            m_env.prompter->show(*gelesen.message);
+    if (!gelesen.dokument) {
+        if (gelesen.meldung)
+            m_env.prompter->show(*gelesen.meldung);
         return;
     }
     m_fuellt = true;
-    MemoZusatz->setPlainText(*gelesen.text);
+    MemoZusatz->setPlainText(*gelesen.dokument);
     m_fuellt = false;
     m_geaendert = false;
     dateiUebernehmen(path);
@@ -191,7 +191,7 @@ bool ZusatztextSeite::speichernUnter() {
     std::optional<Message> failure;
     {
         Hourglass hourglass;
-        failure = ZusatztextDatei::schreiben(path, MemoZusatz->toPlainText());
+        failure = ZusatztextDatei::schreiben(MemoZusatz->toPlainText(), path).meldung;
     }
     if (failure) {
         m_env.prompter->show(*failure);

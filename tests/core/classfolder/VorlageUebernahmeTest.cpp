@@ -1,6 +1,7 @@
 #include "core/classfolder/VorlageUebernahme.h"
 
 #include "core/settings/PasswordHash.h"
+#include "support/MappenBauer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,33 +13,32 @@ namespace {
 // Last half-year's folder: two pupils with texts, grades, variants, courses
 // and print counters.
 TKlasse letztesHalbjahr() {
-    TKlasse k;
-    k.reset();
-    k.Daten.Klasse = QStringLiteral("3a");
-    k.Daten.Schuljahr = QStringLiteral("2024-25");
-    k.Daten.AbschnittAktiv = {1, 1, 0, 0, 0, 0, 0, 0};
-    k.Daten.Ueberschrift[1] = QStringLiteral("Sozialverhalten");
-    k.Daten.Faecher[0] = {1, QStringLiteral("Deutsch")};
-    k.Daten.FormularDatei = QStringLiteral("/formulare/grundschule.kpf");
-    k.Daten.SchuelerAnzahl = 2;
+    MappenBauer mappe;
+    mappe.klasse(QStringLiteral("3a"))
+        .schuljahr(QStringLiteral("2024-25"), true)
+        .abschnitte({QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten")})
+        .fach(0, QStringLiteral("Deutsch"))
+        .daten([](KlassenDaten& d) {
+            d.FormularDatei = QStringLiteral("/formulare/grundschule.kpf");
+        });
     const char* namen[][2] = {{"Anna", "Zander"}, {"Ben", "Acar"}};
-    for (int slot = 1; slot <= 2; ++slot) {
-        TKindMem& kind = k.Kinder[size_t(slot)];
-        kind.Belegt = 1;
-        kind.Vorname = QString::fromUtf8(namen[slot - 1][0]);
-        kind.Nachname = QString::fromUtf8(namen[slot - 1][1]);
-        kind.Weiblich = slot == 1 ? 1 : 0;
-        kind.Geburtsdatum = QStringLiteral("01.02.2016");
-        kind.Geburtsort = QStringLiteral("Kiel");
-        kind.Abschnitte[0] = {1, QStringLiteral("Alter Text")};
-        kind.Abschnitte[1].Text = QStringLiteral("Noch ein Text");
-        kind.Zensuren[0] = QStringLiteral("2");
-        kind.Varianten[0] = QStringLiteral("Religion");
-        kind.Wahlpflicht[0] = {1, QStringLiteral("Pflichtkurs 1"), QStringLiteral("3")};
-        kind.Wahlfrei[3] = {1, QStringLiteral("freier Kurs 2"), QStringLiteral("1")};
-        kind.DruckAnzahl = 3;
+    for (int i = 0; i < 2; ++i) {
+        mappe
+            .schueler(QString::fromUtf8(namen[i][0]), QString::fromUtf8(namen[i][1]),
+                      i == 0 ? Geschlecht::w : Geschlecht::m)
+            .geboren(QStringLiteral("01.02.2016"), QStringLiteral("Kiel"))
+            .text(0, QStringLiteral("Alter Text"))
+            .text(1, QStringLiteral("Noch ein Text"))
+            .zensur(0, QStringLiteral("2"))
+            .variante(0, QStringLiteral("Religion"))
+            .wahlpflicht(0, QStringLiteral("Pflichtkurs 1"), QStringLiteral("3"))
+            .wahlfrei(3, QStringLiteral("freier Kurs 2"), QStringLiteral("1"))
+            .kind([](TKindMem& k) {
+                k.Abschnitte[0].Flag = 1;
+                k.DruckAnzahl = 3;
+            });
     }
-    return k;
+    return mappe;
 }
 
 TKlasse neueMappe() {

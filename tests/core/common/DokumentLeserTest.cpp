@@ -56,7 +56,7 @@ const std::vector<Leser>& alleLeser() {
          }},
         {"Zusatztext", QStringLiteral("Zusatztext.txt"),
          [](const QString& pfad) -> std::optional<Message> {
-             return ZusatztextDatei::lesen(pfad).message;
+             return ZusatztextDatei::lesen(pfad).meldung;
          }},
     };
     return leser;
@@ -109,8 +109,8 @@ TEST(DokumentLeser, AnExtraTextBeyondOneMegabyteIsRefused) {
             f.write(QByteArray(groesse, 'a'));
         }
         const ZusatztextDatei::Gelesen g = ZusatztextDatei::lesen(pfad);
-        EXPECT_EQ(bool(g.text), groesse == ZusatztextDatei::kHoechstens) << groesse;
-        if (g.message)
-            EXPECT_TRUE(g.message->text.contains(QStringLiteral("zu groß")));
+        EXPECT_EQ(bool(g.dokument), groesse == ZusatztextDatei::kHoechstens) << groesse;
+        if (g.meldung)
+            EXPECT_TRUE(g.meldung->text.contains(QStringLiteral("zu groß")));
     }
 }

@@ -11,6 +11,8 @@
 #include "core/textblocks/BausteinFile.h"
 #include "core/texttools/LocalStrFile.h"
 
+#include "support/MappenBauer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -43,14 +45,10 @@ const std::vector<Schreiber>& alleSchreiber() {
     static const std::vector<Schreiber> schreiber = {
         {"Zeugnismappe", QStringLiteral("Klasse.zkd"),
          [](const QString& pfad, int groesse) -> std::optional<Message> {
-             TKlasse klasse;
-             klasse.reset();
-             klasse.Daten.SchuelerAnzahl = groesse ? 8 : 1;
-             for (int slot = 1; slot <= klasse.Daten.SchuelerAnzahl; ++slot) {
-                 klasse.Kinder[slot].Belegt = 1;
-                 klasse.Kinder[slot].Vorname = QStringLiteral("Kind %1").arg(slot);
-             }
-             return KlasseFile::schreiben(klasse, pfad, {}).message;
+             MappenBauer mappe;
+             for (int slot = 1; slot <= (groesse ? 8 : 1); ++slot)
+                 mappe.schueler(QStringLiteral("Kind %1").arg(slot), QString());
+             return KlasseFile::schreiben(mappe, pfad, {}).message;
          }},
         {"Textbausteine", QStringLiteral("Bausteine.zbs"),
          [](const QString& pfad, int groesse) {
@@ -92,7 +90,7 @@ const std::vector<Schreiber>& alleSchreiber() {
          }},
         {"Zusatztext", QStringLiteral("Zusatztext 1.txt"),
          [](const QString& pfad, int groesse) {
-             return ZusatztextDatei::schreiben(pfad, textVon(groesse ? 200000 : 10, u'z'));
+             return ZusatztextDatei::schreiben(textVon(groesse ? 200000 : 10, u'z'), pfad).meldung;
          }},
     };
     return schreiber;

@@ -27,16 +27,19 @@ class DruckauftragTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_FALSE(
-            ZusatztextDatei::schreiben(pfad(Ort::Klasse), QStringLiteral("Text der Klasse")));
-        ASSERT_FALSE(ZusatztextDatei::schreiben(pfad(Ort::Einstellung),
-                                                QStringLiteral("Text der Einstellungen")));
-        ASSERT_FALSE(ZusatztextDatei::schreiben(pfad(Ort::Eigene), QStringLiteral("Eigener Text")));
+        ASSERT_TRUE(
+            ZusatztextDatei::schreiben(QStringLiteral("Text der Klasse"), pfad(Ort::Klasse)).ok);
+        ASSERT_TRUE(ZusatztextDatei::schreiben(QStringLiteral("Text der Einstellungen"),
+                                               pfad(Ort::Einstellung))
+                        .ok);
+        ASSERT_TRUE(
+            ZusatztextDatei::schreiben(QStringLiteral("Eigener Text"), pfad(Ort::Eigene)).ok);
         ASSERT_TRUE(QDir().mkpath(pfad(Ort::Ordner)));
         // The part before the NUL names a file that is there: a name cut
         // short there would find it.
-        ASSERT_FALSE(ZusatztextDatei::schreiben(m_dir.filePath(QStringLiteral("kurz")),
-                                                QStringLiteral("Falsche Datei")));
+        ASSERT_TRUE(ZusatztextDatei::schreiben(QStringLiteral("Falsche Datei"),
+                                               m_dir.filePath(QStringLiteral("kurz")))
+                        .ok);
     }
 
     QString pfad(Ort ort) const {
@@ -220,7 +223,7 @@ TEST_F(DruckauftragTest, TheLayoutOfAFormPrint) {
     const QString datei = m_dir.filePath(QStringLiteral("Formular.kpf"));
     ASSERT_TRUE(KpfFile::write(datei, eigenes).written);
     const QString kaputt = m_dir.filePath(QStringLiteral("kaputt.kpf"));
-    ASSERT_FALSE(ZusatztextDatei::schreiben(kaputt, QStringLiteral("kein Formular")));
+    ASSERT_TRUE(ZusatztextDatei::schreiben(QStringLiteral("kein Formular"), kaputt).ok);
     TFormularLayout gezeigt = eigenes;
     name.X = 555;
     gezeigt.setFeld(FeldCode::Name, name);

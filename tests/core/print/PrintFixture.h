@@ -8,6 +8,7 @@
 
 #include "core/classfolder/TKlasse.h"
 #include "core/settings/SettingsRecord.h"
+#include "support/MappenBauer.h"
 
 #include <QString>
 
@@ -17,50 +18,25 @@ namespace PrintFixture {
 // subjects Deutsch, Mathematik, Sachunterricht, and two pupils:
 // slot 1 Anna Berg (girl), slot 2 Jonas Albrecht (boy).
 inline TKlasse klasse() {
-    TKlasse k;
-    k.reset();
-    KlassenDaten& d = k.Daten;
-    d.Klasse = QStringLiteral("3a");
-    d.Schuljahr = QStringLiteral("2026-27");
-    d.ErstesHalbjahr = 1;
-    d.SchuelerAnzahl = 2;
-    d.Ort = QStringLiteral("Musterstadt");
-    d.Datum = QStringLiteral("29.01.2027");
-    d.AbschnittAktiv = {1, 1, 1, 0, 0, 0, 0, 0};
-    d.Ueberschrift[0] = QStringLiteral("Arbeitsverhalten");
-    d.Ueberschrift[1] = QStringLiteral("Sozialverhalten");
-    d.Ueberschrift[2] = QStringLiteral("Zensuren");
-    d.ZensurenAbschnitt = 1;
-    d.Faecher[0] = {1, QStringLiteral("Deutsch")};
-    d.Faecher[1] = {1, QStringLiteral("Mathematik")};
-    d.Faecher[2] = {1, QStringLiteral("Sachunterricht")};
-    d.ZensurenAlsText = 1;
-    d.NeuAngelegt = 0;
-
-    TKindMem& anna = k.Kinder[1];
-    anna.Belegt = 1;
-    anna.Vorname = QStringLiteral("Anna");
-    anna.Nachname = QStringLiteral("Berg");
-    anna.Weiblich = 1;
-    anna.Geburtsdatum = QStringLiteral("14.03.2018");
-    anna.Geburtsort = QStringLiteral("Kassel");
-    anna.Abschnitte[0].Text = QStringLiteral("Anna arbeitet gern.");
-    anna.Abschnitte[1].Text = QStringLiteral("Anna hilft anderen.");
-    anna.Zensuren[0] = QStringLiteral("2");
-    anna.Zensuren[1] = QStringLiteral("1");
-    anna.Zensuren[2] = QStringLiteral("3");
-
-    TKindMem& jonas = k.Kinder[2];
-    jonas.Belegt = 1;
-    jonas.Vorname = QStringLiteral("Jonas");
-    jonas.Nachname = QStringLiteral("Albrecht");
-    jonas.Geburtsdatum = QStringLiteral("02.09.2017");
-    jonas.Abschnitte[0].Text = QStringLiteral("Jonas rechnet sicher.");
-    jonas.Abschnitte[1].Text = QStringLiteral("Jonas ist freundlich.");
-    jonas.Zensuren[0] = QStringLiteral("3");
-    jonas.Zensuren[1] = QStringLiteral("2");
-    jonas.Zensuren[2] = QStringLiteral("2");
-    return k;
+    return MappenBauer()
+        .klasse(QStringLiteral("3a"))
+        .schuljahr(QStringLiteral("2026-27"), true)
+        .ortUndDatum(QStringLiteral("Musterstadt"), QStringLiteral("29.01.2027"))
+        .abschnitte({QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
+                     QStringLiteral("Zensuren")})
+        .zensurenAbschnitt()
+        .faecher({QStringLiteral("Deutsch"), QStringLiteral("Mathematik"),
+                  QStringLiteral("Sachunterricht")})
+        .schueler(QStringLiteral("Anna"), QStringLiteral("Berg"), Geschlecht::w)
+        .geboren(QStringLiteral("14.03.2018"), QStringLiteral("Kassel"))
+        .text(0, QStringLiteral("Anna arbeitet gern."))
+        .text(1, QStringLiteral("Anna hilft anderen."))
+        .zensuren({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")})
+        .schueler(QStringLiteral("Jonas"), QStringLiteral("Albrecht"))
+        .geboren(QStringLiteral("02.09.2017"))
+        .text(0, QStringLiteral("Jonas rechnet sicher."))
+        .text(1, QStringLiteral("Jonas ist freundlich."))
+        .zensuren({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("2")});
 }
 
 inline SettingsRecord settings() {

@@ -1,5 +1,6 @@
 #include "ui/printing/PrintWindowFixture.h"
 
+#include "support/MappenBauer.h"
 #include "ui/printing/SchriftKnopf.h"
 
 #include <QListWidget>
@@ -18,55 +19,33 @@ void PrintWindowFixture::TearDown() {
 }
 
 TKlasse PrintWindowFixture::klasse() {
-    TKlasse k;
-    k.reset();
-    KlassenDaten& d = k.Daten;
-    d.Klasse = QStringLiteral("3b");
-    d.Schuljahr = QStringLiteral("2023-24");
-    d.ErstesHalbjahr = 0;
-    d.Ort = QStringLiteral("Hamburg");
-    d.Datum = QStringLiteral("12.07.2024");
-    d.AbschnittAktiv = {1, 1, 1, 0, 0, 0, 0, 0};
-    d.Ueberschrift = {QStringLiteral("Arbeitsverhalten"),
-                      QStringLiteral("Sozialverhalten"),
-                      QStringLiteral("Zensuren"),
-                      QString(),
-                      QString(),
-                      QString(),
-                      QString(),
-                      QString()};
-    d.ZensurenAbschnitt = 1;
-    d.GeburtsortVerwenden = 1;
-    d.NeuAngelegt = 0;
-    for (auto& fach : d.Faecher)
-        fach = TFach();
-    d.Faecher[0] = {1, QStringLiteral("Deutsch")};
-    d.Faecher[1] = {1, QStringLiteral("Mathematik")};
-    d.Faecher[10] = {1, QStringLiteral("Sport")};
-    d.FormularDatei.clear();
-    d.ZusatztextDatei.clear();
+    MappenBauer mappe;
+    mappe.klasse(QStringLiteral("3b"))
+        .schuljahr(QStringLiteral("2023-24"), false)
+        .ortUndDatum(QStringLiteral("Hamburg"), QStringLiteral("12.07.2024"))
+        .abschnitte({QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
+                     QStringLiteral("Zensuren")})
+        .zensurenAbschnitt()
+        .geburtsortVerwenden()
+        .faecher({QStringLiteral("Deutsch"), QStringLiteral("Mathematik")})
+        .fach(10, QStringLiteral("Sport"));
     const struct {
         const char* vorname;
         const char* nachname;
         const char* ort;
     } kinder[] = {
         {"Jonas", "Berg", "Kiel"}, {"Anna", "Adler", "Lübeck"}, {"Carla", "Cordes", "Hamburg"}};
-    d.SchuelerAnzahl = 3;
     for (int i = 0; i < 3; ++i) {
-        TKindMem& kind = k.Kinder[size_t(i + 1)];
-        kind.Belegt = 1;
-        kind.Vorname = QString::fromUtf8(kinder[i].vorname);
-        kind.Nachname = QString::fromUtf8(kinder[i].nachname);
-        kind.Weiblich = i > 0;
-        kind.Geburtsdatum = QStringLiteral("0%1.03.2015").arg(i + 1);
-        kind.Geburtsort = QString::fromUtf8(kinder[i].ort);
-        kind.Abschnitte[0].Text = QStringLiteral("# arbeitet sorgfältig und ausdauernd.");
-        kind.Abschnitte[1].Text = QStringLiteral("# ist hilfsbereit.");
-        kind.Zensuren[0] = QStringLiteral("2");
-        kind.Zensuren[1] = QStringLiteral("3");
-        kind.Zensuren[10] = QStringLiteral("1");
+        mappe
+            .schueler(QString::fromUtf8(kinder[i].vorname), QString::fromUtf8(kinder[i].nachname),
+                      i > 0 ? Geschlecht::w : Geschlecht::m)
+            .geboren(QStringLiteral("0%1.03.2015").arg(i + 1), QString::fromUtf8(kinder[i].ort))
+            .text(0, QStringLiteral("# arbeitet sorgfältig und ausdauernd."))
+            .text(1, QStringLiteral("# ist hilfsbereit."))
+            .zensuren({QStringLiteral("2"), QStringLiteral("3")})
+            .zensur(10, QStringLiteral("1"));
     }
-    return k;
+    return mappe;
 }
 
 SettingsRecord PrintWindowFixture::settings() {

@@ -199,7 +199,7 @@ TEST_F(PrintWindowTest, LineOptionsShowTheSettingOfTheMode) {
 
 TEST_F(PrintWindowTest, ExtraTextNewLoadSaveAndTheQuestionAtClosing) {
     const QString first = path(QStringLiteral("Zusatz 1.txt"));
-    ASSERT_FALSE(ZusatztextDatei::schreiben(first, QStringLiteral("Erster Text")));
+    ASSERT_FALSE(ZusatztextDatei::schreiben(QStringLiteral("Erster Text"), first).meldung);
     SettingsRecord s = settings();
     s.setExtraTextFile(first);
     s.setPrintOption(PrintOption::ExtraText, true);
@@ -218,7 +218,7 @@ TEST_F(PrintWindowTest, ExtraTextNewLoadSaveAndTheQuestionAtClosing) {
 
     // Loading another text first offers to save the changes.
     const QString second = path(QStringLiteral("Zusatz 2.txt"));
-    ASSERT_FALSE(ZusatztextDatei::schreiben(second, QStringLiteral("Dritter")));
+    ASSERT_FALSE(ZusatztextDatei::schreiben(QStringLiteral("Dritter"), second).meldung);
     m_prompter.answer(A::Cancel, QStringLiteral("Änderungen im Zusatztext"));
     QTest::mouseClick(kontrolle<QPushButton>(w, "B_TextLaden"), Qt::LeftButton);
     EXPECT_TRUE(kontrolle<QPlainTextEdit>(w, "MemoZusatz")
@@ -236,7 +236,7 @@ TEST_F(PrintWindowTest, ExtraTextNewLoadSaveAndTheQuestionAtClosing) {
     EXPECT_EQ(request.filter, QStringLiteral("Textdatei|*.txt|Alle|*.*"));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("txt"));
     EXPECT_EQ(request.proposedName, QStringLiteral("Zusatz 1.txt"));
-    EXPECT_EQ(*ZusatztextDatei::lesen(saved).text, QStringLiteral("Zweiter Text\nmit zwei Zeilen"));
+    EXPECT_EQ(*ZusatztextDatei::lesen(saved).dokument, QStringLiteral("Zweiter Text\nmit zwei Zeilen"));
     EXPECT_EQ(w.klasse().Daten.ZusatztextDatei, saved);
     EXPECT_EQ(w.settings().extraTextFile(), saved);
 

@@ -22,7 +22,7 @@ class ZusatztextDateiWahlTest : public PrintWindowFixture {};
 TEST_F(ZusatztextDateiWahlTest, WindowAndCommandLineTakeTheSameFile) {
     const QString text = QStringLiteral("Gesehen und besprochen.");
     const QString einstellung = path(QStringLiteral("Zusatz der Einstellungen.txt"));
-    ASSERT_FALSE(ZusatztextDatei::schreiben(einstellung, text));
+    ASSERT_TRUE(ZusatztextDatei::schreiben(text, einstellung).ok);
     SettingsRecord s = settings();
     s.setPrintOption(PrintOption::CompletePrint, true);
     s.setPrintOption(PrintOption::ExtraText, true);

@@ -2,6 +2,7 @@
 
 #include "core/textblocks/BausteinFile.h"
 #include "core/textblocks/Fachlisten.h"
+#include "support/MappenBauer.h"
 #include "ui/classfolder/SectionTextBox.h"
 
 #include <QApplication>
@@ -10,34 +11,27 @@
 #include <QTextCursor>
 
 TKlasse BausteinFixture::klasse() {
-    TKlasse k;
-    k.reset();
-    KlassenDaten& d = k.Daten;
-    d.Klasse = QStringLiteral("3b");
-    d.Schuljahr = QStringLiteral("2025-26");
-    d.SchuelerAnzahl = 4;
-    d.AbschnittAktiv = {1, 1, 1, 1, 0, 0, 0, 0};
-    d.Ueberschrift = {QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
-                      QStringLiteral("Zensuren"), QStringLiteral("Bemerkungen")};
-    d.Faecher[0] = {1, QStringLiteral("Deutsch")};
-    d.Faecher[1] = {1, QStringLiteral("Mathematik")};
+    MappenBauer mappe;
+    mappe.klasse(QStringLiteral("3b"))
+        .schuljahr(QStringLiteral("2025-26"), true)
+        .abschnitte({QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
+                     QStringLiteral("Zensuren"), QStringLiteral("Bemerkungen")})
+        .faecher({QStringLiteral("Deutsch"), QStringLiteral("Mathematik")});
     const struct {
         const char* vor;
         const char* nach;
-        quint8 weiblich;
-    } kinder[] = {{"Klaus", "Albers", 0},
-                  {"Anna Lena", "Berg", 1},
-                  {"Anna (Annie)", "Zander", 1},
-                  {"Emre", "Yilmaz", 0}};
+        Geschlecht geschlecht;
+    } kinder[] = {{"Klaus", "Albers", Geschlecht::m},
+                  {"Anna Lena", "Berg", Geschlecht::w},
+                  {"Anna (Annie)", "Zander", Geschlecht::w},
+                  {"Emre", "Yilmaz", Geschlecht::m}};
     for (int i = 0; i < 4; ++i) {
-        TKindMem& kind = k.Kinder[size_t(i + 1)];
-        kind.Belegt = 1;
-        kind.Vorname = QString::fromUtf8(kinder[i].vor);
-        kind.Nachname = QString::fromUtf8(kinder[i].nach);
-        kind.Weiblich = kinder[i].weiblich;
-        kind.Geburtsdatum = QStringLiteral("1%1.03.2017").arg(i);
+        mappe
+            .schueler(QString::fromUtf8(kinder[i].vor), QString::fromUtf8(kinder[i].nach),
+                      kinder[i].geschlecht)
+            .geboren(QStringLiteral("1%1.03.2017").arg(i));
     }
-    return k;
+    return mappe;
 }
 
 TBausteinFeld BausteinFixture::bibliothek() {

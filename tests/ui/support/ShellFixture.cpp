@@ -2,6 +2,7 @@
 
 #include "core/classfolder/KlasseFile.h"
 #include "core/settings/SettingsFile.h"
+#include "support/MappenBauer.h"
 #include "ui/classfolder/TEinrichtenDlg.h"
 
 #include <QApplication>
@@ -76,52 +77,40 @@ QString ShellFixture::tempPath(const QString& name) const {
 }
 
 QString ShellFixture::writeFolder(const TKlasse& klasse, const QString& name) {
-    const QString path = tempPath(name);
-    const KlasseFile::SchreibErgebnis result = KlasseFile::schreiben(klasse, path, {});
-    EXPECT_EQ(result.status, KlasseFile::Status::Ok);
-    return path;
+    return MappenBauer::speichern(klasse, tempPath(name));
 }
 
 TKlasse ShellFixture::beispielKlasse() {
-    TKlasse k;
-    k.reset();
-    KlassenDaten& d = k.Daten;
-    d.Klasse = QStringLiteral("3a");
-    d.Schuljahr = QStringLiteral("1999-00");
-    d.ErstesHalbjahr = 0;
-    d.SchuelerAnzahl = 3;
-    d.AbschnittAktiv = {1, 1, 1, 1, 0, 0, 0, 0};
-    d.Ueberschrift = {QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
-                      QStringLiteral("Zensuren"), QStringLiteral("Bemerkungen")};
-    d.ZensurenAbschnitt = 1;
-    d.KurseUnterstuetzen = 1;
-    d.Faecher[0] = {1, QStringLiteral("Deutsch")};
-    d.Faecher[1] = {1, QStringLiteral("Mathematik")};
-    d.Faecher[2] = {1, QStringLiteral("var2")};
-    d.Faecher[10] = {1, QStringLiteral("Sport")};
+    MappenBauer mappe;
+    mappe.klasse(QStringLiteral("3a"))
+        .schuljahr(QStringLiteral("1999-00"), false)
+        .abschnitte({QStringLiteral("Arbeitsverhalten"), QStringLiteral("Sozialverhalten"),
+                     QStringLiteral("Zensuren"), QStringLiteral("Bemerkungen")})
+        .zensurenAbschnitt()
+        .kurseUnterstuetzen()
+        .faecher({QStringLiteral("Deutsch"), QStringLiteral("Mathematik"), QStringLiteral("var2")})
+        .fach(10, QStringLiteral("Sport"));
     const struct {
         const char* vor;
         const char* nach;
-        quint8 weiblich;
-    } kinder[] = {{"Anna (Anni)", "Zander", 1}, {"Ben", "Albers", 0}, {"Clara", "Meyer", 1}};
+        Geschlecht geschlecht;
+    } kinder[] = {{"Anna (Anni)", "Zander", Geschlecht::w},
+                  {"Ben", "Albers", Geschlecht::m},
+                  {"Clara", "Meyer", Geschlecht::w}};
     for (int i = 0; i < 3; ++i) {
-        TKindMem& kind = k.Kinder[size_t(i + 1)];
-        kind.Belegt = 1;
-        kind.Vorname = QString::fromUtf8(kinder[i].vor);
-        kind.Nachname = QString::fromUtf8(kinder[i].nach);
-        kind.Weiblich = kinder[i].weiblich;
-        kind.Geburtsdatum = QStringLiteral("0%1.05.1991").arg(i + 1);
-        kind.Abschnitte[0].Text = QStringLiteral("Arbeitet gern mit.");
-        kind.Abschnitte[1].Text = QStringLiteral("Hilft anderen.\r\nIst freundlich.");
-        kind.Abschnitte[3].Text = QStringLiteral("Keine.");
-        kind.Zensuren[0] = QStringLiteral("2");
-        kind.Zensuren[1] = QStringLiteral("gut");
-        kind.Zensuren[2] = QStringLiteral("3");
-        kind.Zensuren[10] = QStringLiteral("1");
-        kind.Varianten[1] = QStringLiteral("Religion");
-        kind.Wahlpflicht[0] = {1, QStringLiteral("Pflichtkurs 1"), QStringLiteral("2")};
+        mappe
+            .schueler(QString::fromUtf8(kinder[i].vor), QString::fromUtf8(kinder[i].nach),
+                      kinder[i].geschlecht)
+            .geboren(QStringLiteral("0%1.05.1991").arg(i + 1))
+            .text(0, QStringLiteral("Arbeitet gern mit."))
+            .text(1, QStringLiteral("Hilft anderen.\r\nIst freundlich."))
+            .text(3, QStringLiteral("Keine."))
+            .zensuren({QStringLiteral("2"), QStringLiteral("gut"), QStringLiteral("3")})
+            .zensur(10, QStringLiteral("1"))
+            .variante(1, QStringLiteral("Religion"))
+            .wahlpflicht(0, QStringLiteral("Pflichtkurs 1"), QStringLiteral("2"));
     }
-    return k;
+    return mappe;
 }
 
 void ShellFixture::selectPupil(const QString& name, Qt::KeyboardModifiers modifiers) {

@@ -1,4 +1,4 @@
-#include "core/classfolder/FolderClearing.h"
+#include "core/classfolder/MappeLeeren.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,6 @@ TEST(FolderClearing, QuestionsSayTheyCannotBeUndone) {
               "Achtung: Diese Aktion kann nicht mit Undo rückgängig gemacht werden !" + cr + cr +
                   "Möchten Sie wirklich ALLE Bewertungstexte" + cr +
                   "bei ALLEN Schülerinnen/Schülern in dieser Zeugnismappe löschen ?");
-    EXPECT_TRUE(MappeLeeren::frageAbschnitt().contains(
-        "den aufgeschlagenen Bewertungsabschnitt" + cr + "bei ALLEN"));
+    EXPECT_TRUE(MappeLeeren::frageAbschnitt().contains("den aufgeschlagenen Bewertungsabschnitt" +
+                                                       cr + "bei ALLEN"));
 }

@@ -1,4 +1,4 @@
-#include "core/classfolder/InputFilter.h"
+#include "core/classfolder/EingabeFilter.h"
 
 #include "core/common/Cp1252.h"
 

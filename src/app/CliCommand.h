@@ -6,6 +6,8 @@
 
 #include "core/common/Message.h"
 
+#include <QCommandLineOption>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -45,12 +47,43 @@ std::optional<QByteArray> cliReadInput(const QString& path, qint64 hoechstens);
 // otherwise writes the German reason to stderr.
 bool cliOutputAllowed(const QString& path);
 
-// The arguments of a tool: the plain ones in order and the value of
-// "--password TEXT". `error` is set (German) for a missing value or an
-// unknown option.
-struct CliArguments {
+// The arguments of a tool after QCommandLineParser has taken them apart:
+// the plain ones in order and the values of the options given.
+struct CliAufruf {
+    enum class Ausgang {
+        Weiter, // run the tool
+        Hilfe,  // --help was given; the usage has been printed
+        Fehler, // a missing value or an unknown option; the German reason has been printed
+    };
+    Ausgang ausgang = Ausgang::Fehler;
     QStringList positional;
-    std::optional<QString> password;
-    QString error;
+    QHash<QString, QString> werte; // option name (without dashes) -> value
+
+    std::optional<QString> wert(const QString& name) const {
+        const auto it = werte.constFind(name);
+        return it == werte.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    }
+    // The exit code when the tool does not run: 0 after the help, 2 on an error.
+    int exitCode() const { return ausgang == Ausgang::Hilfe ? 0 : 2; }
 };
-CliArguments parseCliArguments(const QStringList& arguments);
+
+// "--password TEXT", the option of every tool that reads or writes a folder.
+QCommandLineOption cliPasswordOption();
+
+// Parses the arguments of a tool (those after its name) with the given
+// options, each taking a value. "--help" prints `usage` to stdout; an unknown
+// option or a missing value is reported on stderr in German
+// ("Unbekannte Option: --farbe", "Nach --password fehlt das Passwort.").
+CliAufruf cliParse(const QStringList& arguments, const QList<QCommandLineOption>& options,
+                   const QString& usage);
+
+// The German help of the program, printed by "klassenpilot --help".
+QString cliHelp();
+
+// What the first argument of the program asks for.
+struct CliStart {
+    enum class Art { Fenster, Hilfe, Befehl, UnbekannterBefehl };
+    Art art = Art::Fenster;
+    const CliCommand* befehl = nullptr; // Befehl
+};
+CliStart cliStart(const QStringList& arguments);

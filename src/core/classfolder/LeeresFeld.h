@@ -9,9 +9,9 @@
 #include <optional>
 
 struct LeeresFeld {
-    int slot = 0;        // pupil slot 1..40
-    int seite = 0;       // 1..8 a section page, 9 the grades page
-    int zensurSlot = 0;  // the empty grade subject 1..20 on the grades page, else 0
+    int slot = 0;       // pupil slot 1..40
+    int seite = 0;      // 1..8 a section page, 9 the grades page
+    int zensurSlot = 0; // the empty grade subject 1..20 on the grades page, else 0
     bool operator==(const LeeresFeld&) const = default;
 };
 

@@ -1,4 +1,4 @@
-#include "core/classfolder/FolderClearing.h"
+#include "core/classfolder/MappeLeeren.h"
 
 #include "core/common/Message.h"
 

@@ -1,4 +1,4 @@
-#include "core/classfolder/SpaceGauge.h"
+#include "core/classfolder/Platzanzeige.h"
 
 #include <gtest/gtest.h>
 

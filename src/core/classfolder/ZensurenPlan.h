@@ -39,7 +39,7 @@ struct ZensurenGeometrie {
     int labelEndeLinks = 0;  // right edge of the left column's labels
     int labelEndeRechts = 0; // right edge of the right column's labels
     int zeilenHoehe = 0;
-    int scrollHoehe = 0;     // rows x row height + 15 - 8
+    int scrollHoehe = 0; // rows x row height + 15 - 8
 };
 
 // Column edges and row height of the grades page: field width 150 and labels

@@ -1,4 +1,4 @@
-#include "core/classfolder/GradesPagePlan.h"
+#include "core/classfolder/ZensurenPlan.h"
 
 #include "core/classfolder/SectionPages.h"
 

@@ -1,4 +1,4 @@
-#include "core/classfolder/BirthDate.h"
+#include "core/classfolder/NormalizeBirthDate.h"
 
 #include "core/textblocks/TextFunctions.h"
 

@@ -1,4 +1,4 @@
-#include "core/classfolder/TemplateText.h"
+#include "core/classfolder/VorlageText.h"
 
 #include "core/classfolder/ShortHeading.h"
 #include "core/common/AsciiCase.h"

@@ -1,4 +1,4 @@
-#include "core/classfolder/EmptyFieldSearch.h"
+#include "core/classfolder/LeeresFeld.h"
 #include "core/classfolder/SectionPages.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +43,10 @@ TEST(EmptyFieldSearch, FindsTheFirstEmptyFieldInSlotAndSectionOrder) {
         LeeresFeld expected;
     };
     const QList<Case> cases = {
-        {"blank text", [](TKlasse& k) { k.Kinder[4].Abschnitte[2].Text = "  \r\n "; },
-         {4, 3, 0}},
-        {"empty grade", [](TKlasse& k) { k.Kinder[2].Zensuren[0].clear(); }, {2, kSeiteZensuren, 1}},
+        {"blank text", [](TKlasse& k) { k.Kinder[4].Abschnitte[2].Text = "  \r\n "; }, {4, 3, 0}},
+        {"empty grade",
+         [](TKlasse& k) { k.Kinder[2].Zensuren[0].clear(); },
+         {2, kSeiteZensuren, 1}},
         {"missing variant",
          [](TKlasse& k) { k.Kinder[2].Varianten[0].clear(); },
          {2, kSeiteZensuren, 2}},

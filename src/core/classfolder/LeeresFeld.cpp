@@ -1,4 +1,4 @@
-#include "core/classfolder/EmptyFieldSearch.h"
+#include "core/classfolder/LeeresFeld.h"
 
 #include "core/classfolder/SectionPages.h"
 
@@ -36,6 +36,7 @@ QString keinLeeresFeldText(bool kurseUnterstuetzen) {
         return grund;
     const QString cr(QChar(13));
     return grund + cr + cr +
-           QStringLiteral("Achtung: Wahlpflichtkurse und wahlfreie Kurse werden nicht durchsucht, ") +
+           QStringLiteral(
+               "Achtung: Wahlpflichtkurse und wahlfreie Kurse werden nicht durchsucht, ") +
            cr + QStringLiteral("da hier leere Felder erlaubt sind.");
 }

@@ -1,4 +1,4 @@
-#include "core/classfolder/GradesPagePlan.h"
+#include "core/classfolder/ZensurenPlan.h"
 
 #include <gtest/gtest.h>
 
