@@ -4,6 +4,7 @@
 #include "core/print/PrintRun.h"
 #include "render/SchriftConversion.h"
 #include "ui/printing/Druckerzugang.h"
+#include "ui/shell/Named.h"
 #include "ui/shell/Prompter.h"
 
 #include <QAction>
@@ -25,11 +26,6 @@ namespace {
 // The smallest printable area the reports are laid out for (A4 portrait).
 constexpr int kMindestBreite = 1900;
 constexpr int kMindestHoehe = 2700;
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/layout/Laengeneingabe.h"
 #include "core/print/Canvas.h"
 #include "core/print/DruckfensterMeldungen.h"
+#include "ui/shell/Named.h"
 #include "ui/shell/Prompter.h"
 
 #include <QButtonGroup>
@@ -15,11 +16,6 @@
 namespace {
 
 const QString kAuto = QStringLiteral("auto");
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void leeren(QRadioButton* b) {
     b->setAutoExclusive(false);

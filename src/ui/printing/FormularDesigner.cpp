@@ -16,6 +16,7 @@
 #include "ui/printing/TFreieFelderDlg.h"
 #include "ui/printing/TKorrekturDlg.h"
 #include "ui/shell/Hourglass.h"
+#include "ui/shell/Named.h"
 #include "ui/shell/Prompter.h"
 
 #include <QFileInfo>
@@ -29,11 +30,6 @@
 namespace {
 
 constexpr int kCodeRole = Qt::UserRole;
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QString fileFilter() {
     return QStringLiteral("Formular-Positionen|*.kpf|Alle|*.*");

@@ -2,6 +2,7 @@
 
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/printing/SchriftKnopf.h"
+#include "ui/shell/Named.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QSpinBox* spin(const char* name, int min, int max) {
     auto* box = named(new QSpinBox, name);

@@ -3,6 +3,7 @@
 #include "render/SchriftConversion.h"
 #include "ui/classfolder/FilterValidator.h"
 #include "ui/printing/SchriftKnopf.h"
+#include "ui/shell/Named.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,11 +14,6 @@ namespace {
 
 // A header text holds at most 80 characters.
 constexpr int kKopfBreite = 80;
-
-template <typename T> T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/layout/Laengeneingabe.h"
 #include "render/WindowsColor.h"
+#include "ui/shell/Named.h"
 #include "ui/shell/Prompter.h"
 
 #include <QCheckBox>
@@ -12,15 +13,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename T> T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 LinienSeite::LinienSeite(Prompter& prompter, QWidget* parent)
     : QWidget(parent)

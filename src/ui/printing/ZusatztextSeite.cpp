@@ -6,6 +6,7 @@
 #include "core/print/DruckfensterMeldungen.h"
 #include "core/print/ZusatztextDatei.h"
 #include "ui/shell/Hourglass.h"
+#include "ui/shell/Named.h"
 #include "ui/shell/Prompter.h"
 
 #include <QDir>
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T* named(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QString textFilter() {
     return QStringLiteral("Textdatei|*.txt|Alle|*.*");
