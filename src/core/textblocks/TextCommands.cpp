@@ -1,6 +1,6 @@
 #include "core/textblocks/TextCommands.h"
 
-#include "core/common/Cp1252.h"
+#include "core/classfolder/InputFilter.h"
 #include "core/textblocks/TextFunctions.h"
 
 #include <algorithm>
@@ -23,12 +23,8 @@ TextState clamped(const TextState& box) {
 // Pasted text may not bring in what cannot be typed: the separators of the
 // script editor and of hyphenation ("<", ">", "|") and characters the files
 // cannot store.
-QString typeable(const QString& text) {
-    QString result = Cp1252::withoutUnencodable(text);
-    result.remove(QLatin1Char('<'));
-    result.remove(QLatin1Char('>'));
-    result.remove(QLatin1Char('|'));
-    return result;
+QString typeable(const QString& text, QString* abgelehnt = nullptr) {
+    return EingabeFilter::filtern(text, abgelehnt);
 }
 
 struct Pasted {
@@ -220,6 +216,14 @@ PasteResult PasteIntoSection(const TextState& box, const QString& clipboard, con
         return ApplyNameAndPronouns(NormalizePunctuation(text), vorname, weiblich);
     };
     return pasteFitting(clamped(box), typeable(clipboard), maxLength, rewrite, false);
+}
+
+PasteResult InsertFitting(const TextState& box, const QString& piece, int maxLength,
+                          QString* abgelehnt) {
+    const auto unchanged = [](const QString& text) {
+        return text;
+    };
+    return pasteFitting(clamped(box), typeable(piece, abgelehnt), maxLength, unchanged, false);
 }
 
 ToggleResult ToggleNameAndPronoun(const TextState& box, const QString& vorname, bool weiblich) {

@@ -83,6 +83,13 @@ PasteResult PasteIntoMemoX(const TextState& box, const QString& clipboard,
 PasteResult PasteIntoSection(const TextState& box, const QString& clipboard, const QString& vorname,
                              bool weiblich, int maxLength = kSectionTextLength);
 
+// Typing, dropping or pasting `piece` into a box as it is, without the
+// Textbaustein conversion: what cannot be typed is left out (each refused
+// character once into *abgelehnt when given), and the piece is cut from its
+// end to what fits into `maxLength`, never in the middle of a line break.
+PasteResult InsertFitting(const TextState& box, const QString& piece, int maxLength,
+                          QString* abgelehnt = nullptr);
+
 struct ToggleResult {
     TextState box;                  // with the exchanged word selected
     std::optional<Message> message; // the hint when nothing was selected
