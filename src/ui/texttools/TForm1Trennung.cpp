@@ -81,14 +81,11 @@ void TForm1::SB_InTrennlisteClick() {
     SectionTextBox* box = activeTextBox();
     if (!box || box->isReadOnly() || m_shownSlot < 1)
         return;
-    TextState state = TextBoxState::of(box);
-    if (state.selectionLength == 0)
+    syncSeite();
+    const std::optional<TextState> neu = m_bearbeitung.wortInTrennliste(TextBoxState::of(box));
+    if (!neu)
         return;
-    const WortAufnahme aufnahme = m_trennliste.wortAufnehmen(state.selectedText());
-    state.text.replace(state.selectionStart, state.selectionLength, aufnahme.ersatz);
-    state.selectionLength = int(aufnahme.ersatz.size());
-    TextBoxState::apply(box, state);
-    m_sitzung.setMappeGeaendert(true);
+    TextBoxState::apply(box, *neu);
     QApplication::clipboard()->clear();
     box->setFocus();
 }
