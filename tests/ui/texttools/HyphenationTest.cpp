@@ -3,6 +3,7 @@
 #include "core/texttools/LocalStrFile.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/BausteinFixture.h"
+#include "ui/support/Kontrolle.h"
 #include "ui/textblocks/TextBoxState.h"
 #include "ui/texttools/TTrennDlg.h"
 
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -34,28 +36,28 @@ protected:
 TEST_F(HyphenationTest, AHyphenatedWordIsTakenIntoTheList) {
     TForm1& form = startWithLibrary();
     typeInto(1, QStringLiteral("Die Haus-auf-ga-be, die er macht."));
-    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
     doubleClickAt(1, 10); // inside "auf"
     EXPECT_EQ(memo(1)->textCursor().selectedText(), QStringLiteral("Haus-auf-ga-be,"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Haus-auf-ga-be,"));
-    EXPECT_TRUE(form.SB_InTrennliste->isEnabled());
-    EXPECT_TRUE(form.PU_InTrennliste->isEnabled());
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
+    EXPECT_TRUE(kontrolle<QAction>(form, "PU_InTrennliste")->isEnabled());
 
-    QTest::mouseClick(form.SB_InTrennliste, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SB_InTrennliste"), Qt::LeftButton);
     EXPECT_TRUE(form.trennliste().eintrag(1).aktiv());
     EXPECT_EQ(form.trennliste().eintrag(1).Wort, QStringLiteral("Hausaufgabe"));
     EXPECT_EQ(form.trennliste().eintrag(1).Trennung, QStringLiteral("Haus- auf- ga- be"));
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausaufgabe, die er macht."));
     EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 1),
               QStringLiteral("Die Hausaufgabe, die er macht."));
-    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
-    EXPECT_FALSE(form.PU_InTrennliste->isEnabled());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
+    EXPECT_FALSE(kontrolle<QAction>(form, "PU_InTrennliste")->isEnabled());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 
     // A word without a hyphen does not enable the command.
     doubleClickAt(1, 1);
     EXPECT_EQ(memo(1)->textCursor().selectedText(), QStringLiteral("Die"));
-    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
 }
 
 TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
@@ -68,7 +70,7 @@ TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
     form.mappe().Geaendert = false;
 
     memo(1)->setFocus();
-    form.PU_TWZeigen->trigger();
+    kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
     EXPECT_TRUE(form.hyphenationPreviewShown());
     // Also inside a longer word.
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausauf- ga- be ist gut."));
@@ -92,7 +94,7 @@ TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
 
     // Changing the page ends the preview as well.
     memo(1)->setFocus();
-    form.PU_TWZeigen->trigger();
+    kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
     ASSERT_TRUE(form.hyphenationPreviewShown());
     form.activatePage(2);
     EXPECT_FALSE(form.hyphenationPreviewShown());
@@ -115,8 +117,8 @@ TEST_F(HyphenationTest, CommandsInThePreviewActOnTheRealText) {
     const Case cases[] = {
         {"Einfügen", int(preview.size()), 0,
          [this](TForm1& form) {
-             clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
-             form.SB_ImmerAnhangen->setChecked(true);
+             clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
+             kontrolle<QToolButton>(form, "SB_ImmerAnhangen")->setChecked(true);
              form.Button1Click();
          },
          text + QStringLiteral(" Klaus Mitarbeit ist gut.")},
@@ -138,7 +140,7 @@ TEST_F(HyphenationTest, CommandsInThePreviewActOnTheRealText) {
         TForm1& form = startWithLibrary();
         form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
         typeInto(1, text);
-        form.PU_TWZeigen->trigger();
+        kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
         ASSERT_EQ(memo(1)->recordText(), preview);
         TextState selection = TextBoxState::of(memo(1));
         selection.selectionStart = c.start;
@@ -161,7 +163,7 @@ TEST_F(HyphenationTest, OpeningAFolderEndsThePreview) {
     form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
     typeInto(1, QStringLiteral("Die Hausaufgabe ist gut."));
     memo(1)->setFocus();
-    form.PU_TWZeigen->trigger();
+    kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
     ASSERT_TRUE(form.hyphenationPreviewShown());
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("Zeugnismappe speichern"))
         .openFileAnswer(m_folderPath);
@@ -187,7 +189,7 @@ TEST_F(HyphenationTest, TheDictionaryDialogWorksOnACopy) {
         liste.setze(2, QStringLiteral("Rechenheft"), QStringLiteral("Rechen- heft"));
         return false; // cancelled
     };
-    form.Silbentrennungbearbeiten1->trigger();
+    kontrolle<QAction>(form, "Silbentrennungbearbeiten1")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form.trennliste().eintrag(2).aktiv());
 
@@ -195,7 +197,7 @@ TEST_F(HyphenationTest, TheDictionaryDialogWorksOnACopy) {
         liste.setze(2, QStringLiteral("Rechenheft"), QStringLiteral("Rechen- heft"));
         return true;
     };
-    form.Silbentrennungbearbeiten1->trigger();
+    kontrolle<QAction>(form, "Silbentrennungbearbeiten1")->trigger();
     EXPECT_EQ(form.trennliste().eintrag(2).Trennung, QStringLiteral("Rechen- heft"));
 }
 
@@ -209,7 +211,7 @@ TEST_F(HyphenationTest, F7OpensTheRealDialogAndTakesItsListOnUebernehmen) {
         dialog->B_NeuClick();
         dialog->B_Uebernehmen->click();
     });
-    form.Silbentrennungbearbeiten1->trigger();
+    kontrolle<QAction>(form, "Silbentrennungbearbeiten1")->trigger();
     EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
     EXPECT_NE(form.trennliste().eintragMitWort(QStringLiteral("Rechenheft")), 0);
 
@@ -220,7 +222,7 @@ TEST_F(HyphenationTest, F7OpensTheRealDialogAndTakesItsListOnUebernehmen) {
         dialog->B_NeuClick();
         dialog->B_Abbrechen->click();
     });
-    form.Silbentrennungbearbeiten1->trigger();
+    kontrolle<QAction>(form, "Silbentrennungbearbeiten1")->trigger();
     EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
 }
 
@@ -233,7 +235,7 @@ TEST_F(HyphenationTest, TheListSurvivesARestart) {
     typeInto(1, QStringLiteral("Das Re-chen-heft"));
     memo(1)->setFocus();
     doubleClickAt(1, 8);
-    form.PU_InTrennliste->trigger();
+    kontrolle<QAction>(form, "PU_InTrennliste")->trigger();
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Das Rechenheft"));
 
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"))
