@@ -175,8 +175,13 @@ TextState InsertIntoSection(const TextState& box, const QString& block, const QS
 }
 
 QString AsTextbaustein(const QString& text, const QString& vorname) {
-    // ReplaceAll leaves the text alone for an empty name or one containing "#".
-    return ReplaceAll(text, CleanFirstName(vorname), QStringLiteral("#"));
+    // A name of blanks alone names nobody: every blank would become "#".
+    // ReplaceAll itself leaves the text alone for an empty name or one
+    // containing "#".
+    const QString name = CleanFirstName(vorname);
+    if (name.trimmed().isEmpty())
+        return text;
+    return ReplaceAll(text, name, QStringLiteral("#"));
 }
 
 std::optional<QString> CopyAsTextbaustein(const TextState& box, const QString& vorname) {

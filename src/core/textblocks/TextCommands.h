@@ -44,7 +44,7 @@ TextState InsertIntoSection(const TextState& box, const QString& block, const QS
 
 // `text` as a Textbaustein that fits any pupil: every occurrence of the
 // pupil's cleaned first name becomes "#" (nothing happens when the name is
-// empty or contains "#").
+// empty, blanks alone or contains "#").
 QString AsTextbaustein(const QString& text, const QString& vorname);
 
 // The clipboard text for "Kopieren": the selection as a Textbaustein;

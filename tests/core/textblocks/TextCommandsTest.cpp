@@ -390,3 +390,15 @@ TEST(InsertFitting, LeavesOutWhatCannotBeTypedAndCutsToTheRoom) {
     EXPECT_TRUE(voll.refused);
     EXPECT_EQ(voll.box, (TextState{QStringLiteral("abcd"), 2, 0}));
 }
+
+// A first name of blanks alone (or only a nickname in parentheses) names
+// nobody: copying must not turn every blank into "#", or the block pasted for
+// another pupil would run its words together with that pupil's name.
+TEST(Clipboard, ABlankFirstNameLeavesTheTextAsItIs) {
+    const TextState box{QStringLiteral("Er hilft gern."), 0, 14};
+    for (const QString& vorname :
+         {QStringLiteral(" "), QStringLiteral("   "), QStringLiteral("(Nick)"), QString()}) {
+        EXPECT_EQ(CopyAsTextbaustein(box, vorname), box.text) << vorname.toStdString();
+        EXPECT_EQ(CutAsTextbaustein(box, vorname).clipboard, box.text) << vorname.toStdString();
+    }
+}
