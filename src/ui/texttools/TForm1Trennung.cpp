@@ -99,9 +99,12 @@ void TForm1::PU_TWZeigenClick() {
         return;
     m_previewSaved = box->recordText();
     m_previewBox = box;
-    const bool geaendert = m_mappe.Geaendert;
+    // Showing the break points is no edit: the box changes as when a pupil
+    // is shown.
+    const bool zeigte = m_showingPupil;
+    m_showingPupil = true;
     box->setRecordText(m_trennliste.vorschau(m_previewSaved));
-    m_sitzung.setMappeGeaendert(geaendert);
+    m_showingPupil = zeigte;
     // What is typed into the preview would be lost when it ends.
     box->setReadOnly(true);
 }
@@ -117,9 +120,10 @@ void TForm1::endHyphenationPreview() {
     const int start = m_trennliste.textPosition(m_previewSaved, shown.selectionStart);
     const int end =
         m_trennliste.textPosition(m_previewSaved, shown.selectionStart + shown.selectionLength);
-    const bool geaendert = m_mappe.Geaendert;
+    const bool zeigte = m_showingPupil;
+    m_showingPupil = true;
     box->setRecordText(m_previewSaved);
-    m_sitzung.setMappeGeaendert(geaendert);
+    m_showingPupil = zeigte;
     box->setReadOnly(false);
     TextBoxState::apply(box, {m_previewSaved, start, std::max(0, end - start)});
     m_previewSaved.clear();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -67,11 +68,14 @@ TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     typeInto(1, QStringLiteral("Ihre Aufgaben macht sie."));
     selectPupil(QStringLiteral("Albers, Klaus"));
-    form.mappe().Geaendert = false;
+    form.sitzung().setMappeGeaendert(false);
 
     memo(1)->setFocus();
+    // Showing the break points is no edit, not even for a moment.
+    QSignalSpy geaendert(&form.sitzung(), &Sitzung::mappeGeaendertChanged);
     kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
     EXPECT_TRUE(form.hyphenationPreviewShown());
+    EXPECT_EQ(geaendert.count(), 0);
     // Also inside a longer word.
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausauf- ga- be ist gut."));
     EXPECT_TRUE(memo(1)->isReadOnly());
