@@ -4,10 +4,12 @@
 #include "core/classfolder/SectionPages.h"
 #include "core/classfolder/ShortHeading.h"
 #include "core/common/Zensurtext.h"
+#include "ui/classfolder/FilterValidator.h"
 #include "ui/classfolder/GradeField.h"
 #include "ui/classfolder/SectionTextBox.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +65,67 @@ SchuelerEditor::SchuelerEditor(QWidget* parent)
         sheet->setParent(this);
         sheet->hide();
     }
+    verbinden();
+}
+
+void SchuelerEditor::verbinden() {
+    for (int i = 0; i < kAbschnitte; ++i) {
+        SectionTextBox* memo = Memo[size_t(i)];
+        connect(memo, &SectionTextBox::clicked, this, [this, i] { emit abschnittGeklickt(i); });
+        connect(memo, &SectionTextBox::doubleClicked, this,
+                [this, i] { emit abschnittDoppelklick(i); });
+        connect(memo, &QPlainTextEdit::textChanged, this, &SchuelerEditor::abschnittGeaendert);
+        connect(memo, &SectionTextBox::entered, this, &SchuelerEditor::feldGewechselt);
+        connect(memo, &SectionTextBox::left, this, &SchuelerEditor::feldGewechselt);
+        connect(memo, &SectionTextBox::spaceTyped, this, &SchuelerEditor::leerzeichen);
+        connect(memo, &SectionTextBox::refused, this, &SchuelerEditor::abgelehnt);
+        connect(memo, &SectionTextBox::clipboardKey, this, &SchuelerEditor::zwischenablageTaste);
+    }
+    for (int i = 0; i < kFaecher; ++i) {
+        GradeField* field = GradeEdit[size_t(i)];
+        // Enter moves to the next visible grade field (the last wraps to the
+        // first); a double click to this one or the next visible.
+        connect(field, &GradeField::enterPressed, this, [this, i] { zensurFokussieren(i, true); });
+        connect(field, &GradeField::doubleClicked, this,
+                [this, i] { zensurFokussieren(i, false); });
+        connect(field, &GradeField::keyTyped, this, &SchuelerEditor::zensurTaste);
+        connect(field, &GradeField::refused, this, &SchuelerEditor::abgelehnt);
+    }
+    for (int i = 0; i < 8; ++i) {
+        GradeField* field = CourseEdit[size_t(i)];
+        connect(field, &GradeField::enterPressed, this, [this, i] {
+            GradeField* next = CourseEdit[size_t((i + 1) % 8)];
+            next->setFocus();
+            next->selectAll();
+        });
+        connect(field, &GradeField::doubleClicked, this, [this, i] { kursFokussieren(i); });
+        connect(field, &GradeField::keyTyped, this, &SchuelerEditor::zensurTaste);
+        connect(field, &GradeField::refused, this, &SchuelerEditor::abgelehnt);
+    }
+    for (int i = 0; i < 12; ++i) {
+        QComboBox* box = ComboBox[size_t(i)];
+        auto* validator = new FilterValidator(box);
+        connect(validator, &FilterValidator::refused, this, &SchuelerEditor::abgelehnt);
+        box->lineEdit()->setValidator(validator);
+        box->installEventFilter(this);
+        connect(box, &QComboBox::activated, this, [this, i] { emit auswahlGetroffen(i); });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, &SchuelerEditor::kursGetippt);
+    }
+}
+
+bool SchuelerEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (qobject_cast<QComboBox*>(watched) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The box's own drop-down takes the focus only for a moment.
+        if (static_cast<const QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            emit feldGewechselt();
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void SchuelerEditor::setVornamenQuelle(const std::function<QString()>& quelle) {
+    for (SectionTextBox* memo : Memo)
+        memo->setFirstNameSource(quelle);
 }
 
 void SchuelerEditor::abschnittSeitenAnlegen() {

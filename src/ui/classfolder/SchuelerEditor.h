@@ -6,20 +6,23 @@
 // ComboBox8 with the grade fields Edit1..Edit8).
 //
 // It shows a pupil record and gives back what the controls hold; the pages
-// are laid out from the class data. It changes no document: the window
-// hands what it gives back to the session.
+// are laid out from the class data. It changes no document: it reports what
+// the teacher does by signals, and the window hands what it gives back to
+// the session. Enter and double click in the grade fields move the focus
+// here.
 
 #include "core/classfolder/TKlasse.h"
+#include "ui/classfolder/SectionTextBox.h"
 
 #include <QTabWidget>
 
 #include <array>
+#include <functional>
 
 class GradeField;
 class QComboBox;
 class QLabel;
 class QScrollArea;
-class SectionTextBox;
 
 class SchuelerEditor : public QTabWidget {
     Q_OBJECT
@@ -48,8 +51,7 @@ public:
     void leeren();
     // `basis` with what the controls hold; `abschnittText(i)` gives the
     // text of section box i (0..7) as the record is to hold it.
-    template <typename TextVon>
-    TKindMem ausFeldern(TKindMem basis, TextVon abschnittText) const {
+    template <typename TextVon> TKindMem ausFeldern(TKindMem basis, TextVon abschnittText) const {
         for (int i = 0; i < kAbschnitte; ++i)
             basis.Abschnitte[size_t(i)].Text = abschnittText(i);
         feldwerteEintragen(basis);
@@ -57,6 +59,9 @@ public:
     }
     // Sum of the stored lengths of the eight section texts.
     int zeichenSumme() const;
+
+    // The "#" key of the section boxes inserts the name this gives.
+    void setVornamenQuelle(const std::function<QString()>& quelle);
 
     // Focus to the grade field `index` (0..19) or the next visible one in
     // the cyclic order; `weiter`: start after it.
@@ -80,7 +85,31 @@ public:
     QScrollArea* coursesScroll = nullptr;
     QWidget* coursesCanvas = nullptr;
 
+signals:
+    // A section box (0..7) was clicked, double-clicked, or its text changed.
+    void abschnittGeklickt(int index);
+    void abschnittDoppelklick(int index);
+    void abschnittGeaendert();
+    // A section box, course or variant box was entered or left: the moments
+    // an undo step is taken.
+    void feldGewechselt();
+    // A blank typed into a section box (also the one after a "#" name).
+    void leerzeichen();
+    // Characters refused in any field of the editor.
+    void abgelehnt(const QString& zeichen);
+    // Cut, copy or paste key in a section box.
+    void zwischenablageTaste(SectionTextBox::ClipboardKey taste);
+    // Any key but Enter in a grade or course grade field.
+    void zensurTaste();
+    // An entry chosen in ComboBox1..12 (`index` 0..11), or a name typed.
+    void auswahlGetroffen(int index);
+    void kursGetippt();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void verbinden();
     void abschnittSeitenAnlegen();
     void zensurenSeiteAnlegen();
     void kurseSeiteAnlegen();

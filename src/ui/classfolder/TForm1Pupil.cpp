@@ -13,7 +13,6 @@
 #include "core/common/Zensurtext.h"
 #include "core/textblocks/TextFunctions.h"
 #include "ui/classfolder/Bearbeitungsleiste.h"
-#include "ui/classfolder/FilterValidator.h"
 #include "ui/classfolder/GradeField.h"
 #include "ui/classfolder/KlassenlistenLeiste.h"
 #include "ui/classfolder/SchuelerEditor.h"
@@ -25,9 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QSignalBlocker>
@@ -65,32 +62,33 @@ void TForm1::connectEditing() {
     connect(m_klassenliste, &KlassenlistenLeiste::betreten, this,
             [this] { SB_ImmerAnhangen->setChecked(true); });
 
-    for (int i = 0; i < 8; ++i) {
-        SectionTextBox* memo = Memo[size_t(i)];
-        memo->setFirstNameSource([this] { return cleanedFirstName(); });
-        connect(memo, &SectionTextBox::clicked, this, [this, i] { memoClicked(i); });
-        connect(memo, &QPlainTextEdit::textChanged, this, [this] {
-            if (m_showingPupil)
-                return;
+    m_editor->setVornamenQuelle([this] { return cleanedFirstName(); });
+    connect(m_editor, &SchuelerEditor::abschnittGeklickt, this, &TForm1::memoClicked);
+    connect(m_editor, &SchuelerEditor::abschnittGeaendert, this, [this] {
+        if (m_showingPupil)
+            return;
+        m_bearbeitung.eingabe();
+        updateCounter();
+    });
+    connect(m_editor, &SchuelerEditor::feldGewechselt, this, [this] {
+        if (!m_showingPupil && m_shownSlot > 0)
+            recordUndoStep();
+    });
+    connect(m_editor, &SchuelerEditor::leerzeichen, this, &TForm1::recordUndoStep);
+    connect(m_editor, &SchuelerEditor::abgelehnt, this, &TForm1::textRefused);
+    connect(m_editor, &SchuelerEditor::zwischenablageTaste, this,
+            [this](SectionTextBox::ClipboardKey key) {
+                m_middleFocus = false;
+                clipboardKey(int(key));
+            });
+    connect(m_editor, &SchuelerEditor::zensurTaste, this, &TForm1::gradeKeyTyped);
+    connect(m_editor, &SchuelerEditor::auswahlGetroffen, this, &TForm1::comboChosen);
+    connect(m_editor, &SchuelerEditor::kursGetippt, this, [this] {
+        if (m_shownSlot > 0) {
             m_bearbeitung.eingabe();
-            updateCounter();
-        });
-        connect(memo, &SectionTextBox::entered, this, [this] {
-            if (!m_showingPupil && m_shownSlot > 0)
-                recordUndoStep();
-        });
-        connect(memo, &SectionTextBox::left, this, [this] {
-            if (!m_showingPupil && m_shownSlot > 0)
-                recordUndoStep();
-        });
-        connect(memo, &SectionTextBox::spaceTyped, this, &TForm1::recordUndoStep);
-        connect(memo, &SectionTextBox::refused, this, &TForm1::textRefused);
-        connect(memo, &SectionTextBox::clipboardKey, this,
-                [this](SectionTextBox::ClipboardKey key) {
-                    m_middleFocus = false;
-                    clipboardKey(int(key));
-                });
-    }
+            m_gradeChanged = true;
+        }
+    });
 
     connect(MemoX, &SectionTextBox::clicked, this, [this] {
         m_middleFocus = true;
@@ -101,35 +99,6 @@ void TForm1::connectEditing() {
         m_middleFocus = true;
         clipboardKey(int(key));
     });
-
-    for (int i = 0; i < 20; ++i) {
-        GradeField* field = GradeEdit[size_t(i)];
-        connect(field, &GradeField::enterPressed, this, [this, i] { gradeEnterPressed(i); });
-        connect(field, &GradeField::keyTyped, this, &TForm1::gradeKeyTyped);
-        connect(field, &GradeField::doubleClicked, this, [this, i] { gradeDoubleClicked(i); });
-        connect(field, &GradeField::refused, this, &TForm1::textRefused);
-    }
-    for (int i = 0; i < 8; ++i) {
-        GradeField* field = CourseEdit[size_t(i)];
-        connect(field, &GradeField::enterPressed, this, [this, i] { courseEnterPressed(i); });
-        connect(field, &GradeField::keyTyped, this, &TForm1::gradeKeyTyped);
-        connect(field, &GradeField::doubleClicked, this, [this, i] { courseDoubleClicked(i); });
-        connect(field, &GradeField::refused, this, &TForm1::textRefused);
-    }
-    for (int i = 0; i < 12; ++i) {
-        QComboBox* box = ComboBox[size_t(i)];
-        auto* validator = new FilterValidator(box);
-        connect(validator, &FilterValidator::refused, this, &TForm1::textRefused);
-        box->lineEdit()->setValidator(validator);
-        box->installEventFilter(this);
-        connect(box, &QComboBox::activated, this, [this, i] { comboChosen(i); });
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] {
-            if (m_shownSlot > 0) {
-                m_bearbeitung.eingabe();
-                m_gradeChanged = true;
-            }
-        });
-    }
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (m_editor->richtetEin())
@@ -143,19 +112,6 @@ void TForm1::connectEditing() {
         UpdateEditState();
         refillSectionList();
     });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* box = qobject_cast<QComboBox*>(watched)) {
-        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
-            !m_showingPupil && m_shownSlot > 0) {
-            const auto* focus = static_cast<QFocusEvent*>(event);
-            if (focus->reason() != Qt::PopupFocusReason)
-                recordUndoStep();
-        }
-        Q_UNUSED(box);
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- Moving a pupil between the folder and the controls ---
@@ -278,24 +234,6 @@ void TForm1::gradeKeyTyped() {
     recordUndoStep();
     m_gradeChanged = true;
     m_bearbeitung.eingabe();
-}
-
-void TForm1::gradeEnterPressed(int index) {
-    m_editor->zensurFokussieren(index, true);
-}
-
-void TForm1::gradeDoubleClicked(int index) {
-    m_editor->zensurFokussieren(index, false);
-}
-
-void TForm1::courseEnterPressed(int index) {
-    GradeField* next = CourseEdit[size_t((index + 1) % 8)];
-    next->setFocus();
-    next->selectAll();
-}
-
-void TForm1::courseDoubleClicked(int index) {
-    m_editor->kursFokussieren(index);
 }
 
 void TForm1::comboChosen(int index) {

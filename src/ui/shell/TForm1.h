@@ -317,7 +317,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // TForm1.cpp
@@ -350,10 +349,6 @@ private:
     // TForm1Pupil.cpp
     void memoClicked(int index);
     void gradeKeyTyped();
-    void gradeEnterPressed(int index);
-    void courseEnterPressed(int index);
-    void gradeDoubleClicked(int index);
-    void courseDoubleClicked(int index);
     void comboChosen(int index);
     void clipboardKey(int kind);
     void textRefused(const QString& characters);
