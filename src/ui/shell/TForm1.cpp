@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -530,14 +529,9 @@ void TForm1::createPages() {
     GradeLabel = m_editor->GradeLabel;
     ComboBox = m_editor->ComboBox;
     CourseEdit = m_editor->CourseEdit;
-    CourseLabel = m_editor->CourseLabel;
     CourseNumber = m_editor->CourseNumber;
     Label4 = m_editor->Label4;
     Label5 = m_editor->Label5;
-    gradesScroll = m_editor->gradesScroll;
-    gradesCanvas = m_editor->gradesCanvas;
-    coursesScroll = m_editor->coursesScroll;
-    coursesCanvas = m_editor->coursesCanvas;
 }
 
 void TForm1::createStatusBar() {

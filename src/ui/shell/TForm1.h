@@ -84,7 +84,6 @@ class QListWidgetItem;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QSettings;
 class QStackedWidget;
 class QTabBar;
@@ -437,14 +436,9 @@ public:
     std::array<QLabel*, 20> GradeLabel{};    // Label100..Label119
     std::array<QComboBox*, 12> ComboBox{};   // ComboBox1..ComboBox12
     std::array<GradeField*, 8> CourseEdit{}; // Edit1..Edit8
-    std::array<QLabel*, 8> CourseLabel{};    // Label11..Label18
     std::array<QLabel*, 8> CourseNumber{};   // "1." .. "4." of both groups
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    QScrollArea* gradesScroll = nullptr;
-    QWidget* gradesCanvas = nullptr;
-    QScrollArea* coursesScroll = nullptr;
-    QWidget* coursesCanvas = nullptr;
     // Status bar panels
     QLabel* statusPanel0 = nullptr;
     QLabel* statusPanel1 = nullptr;
