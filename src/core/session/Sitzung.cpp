@@ -43,3 +43,19 @@ void Sitzung::setBibliothekGeaendert(bool geaendert) {
     m_bibliothek.Geaendert = geaendert;
     emit bibliothekGeaendertChanged(geaendert);
 }
+
+void Sitzung::setGezeigterSlot(int slot) {
+    if (slot < 0 || slot > kMaxSchueler)
+        slot = 0;
+    if (m_gezeigterSlot == slot)
+        return;
+    m_gezeigterSlot = slot;
+    emit gezeigterSlotChanged(slot);
+}
+
+void Sitzung::setSeite(int seite) {
+    if (m_seite == seite)
+        return;
+    m_seite = seite;
+    emit seiteChanged(seite);
+}

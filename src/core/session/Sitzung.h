@@ -67,10 +67,20 @@ public:
     bool bibliothekGeaendert() const { return m_bibliothek.Geaendert; }
     void setBibliothekGeaendert(bool geaendert);
 
+    // The pupil shown in the editor (slot 1..40, 0 = none) and the page open
+    // there (1..8 the section pages, 9 grades, 10 courses, 0 none). Undo
+    // steps are taken of this pupil and page.
+    int gezeigterSlot() const { return m_gezeigterSlot; }
+    void setGezeigterSlot(int slot);
+    int seite() const { return m_seite; }
+    void setSeite(int seite);
+
 signals:
     void hasFolderChanged(bool hasFolder);
     void mappeGeaendertChanged(bool geaendert);
     void bibliothekGeaendertChanged(bool geaendert);
+    void gezeigterSlotChanged(int slot);
+    void seiteChanged(int seite);
 
 private:
     Rueckfrager& m_rueckfrager;
@@ -85,4 +95,6 @@ private:
     UndoHistory m_undo;
     QString m_startPassword;
     bool m_hasFolder = false;
+    int m_gezeigterSlot = 0;
+    int m_seite = 0;
 };

@@ -1,6 +1,6 @@
 #include "core/textblocks/TextCommands.h"
 
-#include "core/common/Cp1252.h"
+#include "core/classfolder/EingabeFilter.h"
 #include "core/textblocks/TextFunctions.h"
 
 #include <algorithm>
@@ -23,12 +23,8 @@ TextState clamped(const TextState& box) {
 // Pasted text may not bring in what cannot be typed: the separators of the
 // script editor and of hyphenation ("<", ">", "|") and characters the files
 // cannot store.
-QString typeable(const QString& text) {
-    QString result = Cp1252::withoutUnencodable(text);
-    result.remove(QLatin1Char('<'));
-    result.remove(QLatin1Char('>'));
-    result.remove(QLatin1Char('|'));
-    return result;
+QString typeable(const QString& text, QString* abgelehnt = nullptr) {
+    return EingabeFilter::filtern(text, abgelehnt);
 }
 
 struct Pasted {
@@ -179,8 +175,13 @@ TextState InsertIntoSection(const TextState& box, const QString& block, const QS
 }
 
 QString AsTextbaustein(const QString& text, const QString& vorname) {
-    // ReplaceAll leaves the text alone for an empty name or one containing "#".
-    return ReplaceAll(text, CleanFirstName(vorname), QStringLiteral("#"));
+    // A name of blanks alone names nobody: every blank would become "#".
+    // ReplaceAll itself leaves the text alone for an empty name or one
+    // containing "#".
+    const QString name = CleanFirstName(vorname);
+    if (name.trimmed().isEmpty())
+        return text;
+    return ReplaceAll(text, name, QStringLiteral("#"));
 }
 
 std::optional<QString> CopyAsTextbaustein(const TextState& box, const QString& vorname) {
@@ -220,6 +221,14 @@ PasteResult PasteIntoSection(const TextState& box, const QString& clipboard, con
         return ApplyNameAndPronouns(NormalizePunctuation(text), vorname, weiblich);
     };
     return pasteFitting(clamped(box), typeable(clipboard), maxLength, rewrite, false);
+}
+
+PasteResult InsertFitting(const TextState& box, const QString& piece, int maxLength,
+                          QString* abgelehnt) {
+    const auto unchanged = [](const QString& text) {
+        return text;
+    };
+    return pasteFitting(clamped(box), typeable(piece, abgelehnt), maxLength, unchanged, false);
 }
 
 ToggleResult ToggleNameAndPronoun(const TextState& box, const QString& vorname, bool weiblich) {

@@ -44,7 +44,7 @@ TextState InsertIntoSection(const TextState& box, const QString& block, const QS
 
 // `text` as a Textbaustein that fits any pupil: every occurrence of the
 // pupil's cleaned first name becomes "#" (nothing happens when the name is
-// empty or contains "#").
+// empty, blanks alone or contains "#").
 QString AsTextbaustein(const QString& text, const QString& vorname);
 
 // The clipboard text for "Kopieren": the selection as a Textbaustein;
@@ -82,6 +82,13 @@ PasteResult PasteIntoMemoX(const TextState& box, const QString& clipboard,
 // also gets ApplyNameAndPronouns for the pupil.
 PasteResult PasteIntoSection(const TextState& box, const QString& clipboard, const QString& vorname,
                              bool weiblich, int maxLength = kSectionTextLength);
+
+// Typing, dropping or pasting `piece` into a box as it is, without the
+// Textbaustein conversion: what cannot be typed is left out (each refused
+// character once into *abgelehnt when given), and the piece is cut from its
+// end to what fits into `maxLength`, never in the middle of a line break.
+PasteResult InsertFitting(const TextState& box, const QString& piece, int maxLength,
+                          QString* abgelehnt = nullptr);
 
 struct ToggleResult {
     TextState box;                  // with the exchanged word selected

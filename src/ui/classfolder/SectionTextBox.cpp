@@ -1,6 +1,8 @@
 #include "ui/classfolder/SectionTextBox.h"
 
 #include "core/classfolder/EingabeFilter.h"
+#include "core/textblocks/TextCommands.h"
+#include "ui/textblocks/TextBoxState.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -50,21 +52,15 @@ int SectionTextBox::room() const {
 }
 
 bool SectionTextBox::insertRecordText(const QString& text) {
+    // The rule of what goes in, and how much, is the core's, shared with the
+    // clipboard commands: refused characters left out, cut to the room left.
     QString abgelehnt;
-    QString erlaubt = EingabeFilter::filtern(text, &abgelehnt);
-    bool vollstaendig = abgelehnt.isEmpty();
-    const int platz = qMax(0, room());
-    if (erlaubt.size() > platz) {
-        erlaubt.truncate(platz);
-        // Never leave half a line break behind.
-        if (erlaubt.endsWith(QLatin1Char('\r')))
-            erlaubt.chop(1);
-        vollstaendig = false;
-    }
+    const PasteResult result = InsertFitting(TextBoxState::of(this), text, m_maxLength, &abgelehnt);
     if (!abgelehnt.isEmpty())
         emit refused(abgelehnt);
-    textCursor().insertText(fromRecord(erlaubt));
-    return vollstaendig;
+    if (!result.refused)
+        TextBoxState::apply(this, result.box);
+    return abgelehnt.isEmpty() && !result.cut && !result.refused;
 }
 
 void SectionTextBox::keyPressEvent(QKeyEvent* event) {

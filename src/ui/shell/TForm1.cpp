@@ -4,7 +4,11 @@
 #include "core/classfolder/TKlasse.h"
 #include "core/shell/MainWindowRules.h"
 #include "render/SchriftConversion.h"
+#include "ui/classfolder/Bearbeitungsleiste.h"
 #include "ui/classfolder/GradeField.h"
+#include "ui/classfolder/KlassenlistenLeiste.h"
+#include "ui/classfolder/SchuelerEditor.h"
+#include "ui/classfolder/SchuelerKopf.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/AppIcons.h"
 #include "ui/shell/Prompter.h"
@@ -24,7 +28,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -363,35 +366,9 @@ void TForm1::createAreas() {
     setCentralWidget(central);
 
     // Left: the class list and "Durchschlagen" below it.
-    auto* left = new QWidget(central);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(2);
-    ListBox2 = new QListWidget(left);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setFixedWidth(kClassListWidth);
-    ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-    {
-        // The highlighted pupils are the ones "Durchschlagen" fills: they
-        // keep their full highlight when another control has the focus.
-        QPalette palette = ListBox2->palette();
-        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-        ListBox2->setPalette(palette);
-    }
-    setHint(ListBox2,
-            QStringLiteral("Klassenliste: Klicken Sie auf einen Namen, um die Bewertungen "
-                           "dieses Schülers zu bearbeiten. Mit den Pfeiltasten blättern."));
-    SpeedButton2 = addSpeedButton(left, "SpeedButton2", QStringLiteral("durchschlagen"),
-                                  QStringLiteral("Einen Textbaustein bei mehreren markierten "
-                                                 "Schülern gleichzeitig einfügen"));
-    SpeedButton2->setText(QStringLiteral("Durchschlagen"));
-    SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton2->setCheckable(true);
-    SpeedButton2->setAutoRaise(false);
-    SpeedButton2->setFixedWidth(kClassListWidth);
-    leftLayout->addWidget(ListBox2, 1);
-    leftLayout->addWidget(SpeedButton2);
+    m_klassenliste = new KlassenlistenLeiste(central);
+    ListBox2 = m_klassenliste->ListBox2;
+    SpeedButton2 = m_klassenliste->SpeedButton2;
 
     // Top middle: the pupil's name and data, the middle box, the block buttons.
     m_topArea = new QWidget(central);
@@ -405,22 +382,10 @@ void TForm1::createAreas() {
     middleLayout->setContentsMargins(0, 0, 0, 0);
     middleLayout->setSpacing(4);
 
-    GroupBox1 = new QGroupBox(middle);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* headLayout = new QVBoxLayout(GroupBox1);
-    headLayout->setContentsMargins(10, 2, 10, 2);
-    headLayout->setSpacing(0);
-    Label1 = new QLabel(GroupBox1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label2 = new QLabel(GroupBox1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setTextFormat(Qt::PlainText);
-    setHint(Label1,
-            QStringLiteral("Der Name der angezeigten Schülerin / des angezeigten Schülers"));
-    setHint(Label2, QStringLiteral("Geschlecht, Geburtsdatum und Geburtsort"));
-    headLayout->addWidget(Label1);
-    headLayout->addWidget(Label2);
+    m_kopf = new SchuelerKopf(middle);
+    GroupBox1 = m_kopf;
+    Label1 = m_kopf->Label1;
+    Label2 = m_kopf->Label2;
 
     middleStack = new QStackedWidget(middle);
     MemoX = new SectionTextBox(middleStack);
@@ -486,43 +451,16 @@ void TForm1::createAreas() {
     topLayout->addWidget(m_buttonColumn);
 
     // The row of editing buttons with the space gauge.
-    m_editRow = new QWidget(central);
-    m_editRow->setObjectName(QStringLiteral("EditRow"));
-    auto* editLayout = new QHBoxLayout(m_editRow);
-    editLayout->setContentsMargins(0, 0, 0, 0);
-    editLayout->setSpacing(1);
-    Kopieren = addSpeedButton(m_editRow, "Kopieren", QStringLiteral("copy"),
-                              QStringLiteral("Markierten Text als Textbaustein kopieren (Strg+C)"));
-    Ausschneiden = addSpeedButton(m_editRow, "Ausschneiden", QStringLiteral("cut"),
-                                  QStringLiteral("Markierten Text ausschneiden (Strg+X)"));
-    Einfugen = addSpeedButton(m_editRow, "Einfugen", QStringLiteral("paste"),
-                              QStringLiteral("Text für diesen Schüler einfügen (Strg+V)"));
-    SB_InTrennliste =
-        addSpeedButton(m_editRow, "SB_InTrennliste", QStringLiteral("trennliste"),
-                       QStringLiteral("Markiertes Wort in die Silbentrennung aufnehmen"));
-    SB_ErSieName = addSpeedButton(m_editRow, "SB_ErSieName", QStringLiteral("ersiename"),
-                                  QStringLiteral("Er / Sie / Name ersetzen"));
-    SB_LetztesZeugnis =
-        addSpeedButton(m_editRow, "SB_LetztesZeugnis", QStringLiteral("letzteszeugnis"),
-                       QStringLiteral("Text des letzten Zeugnisses anzeigen"));
-    ProgressBar1 = new QProgressBar(m_editRow);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setMaximumHeight(14);
-    ProgressBar1->setMinimumWidth(0);
-    setHint(ProgressBar1, QStringLiteral("So voll ist das Zeugnis im Komplettdruck ungefähr"));
-    Label3 = new QLabel(m_editRow);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setMinimumWidth(70);
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setHint(Label3, QStringLiteral("Zeichen in dieser Bewertung / in allen Bewertungen"));
-    for (QToolButton* b :
-         {Kopieren, Ausschneiden, Einfugen, SB_InTrennliste, SB_ErSieName, SB_LetztesZeugnis})
-        editLayout->addWidget(b);
-    editLayout->addSpacing(10);
-    editLayout->addWidget(ProgressBar1, 1);
-    editLayout->addSpacing(6);
-    editLayout->addWidget(Label3);
+    m_leiste = new Bearbeitungsleiste(central);
+    m_editRow = m_leiste;
+    Kopieren = m_leiste->Kopieren;
+    Ausschneiden = m_leiste->Ausschneiden;
+    Einfugen = m_leiste->Einfugen;
+    SB_InTrennliste = m_leiste->SB_InTrennliste;
+    SB_ErSieName = m_leiste->SB_ErSieName;
+    SB_LetztesZeugnis = m_leiste->SB_LetztesZeugnis;
+    ProgressBar1 = m_leiste->ProgressBar1;
+    Label3 = m_leiste->Label3;
 
     // Right: all text blocks above, the section's list below.
     ListBox1 = new QListWidget(central);
@@ -556,9 +494,8 @@ void TForm1::createAreas() {
     rightLayout->addLayout(listButtons);
     rightLayout->addWidget(ListBox3, 1);
 
-    PageControl1 = new QTabWidget(central);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setDocumentMode(false);
+    m_editor = new SchuelerEditor(central);
+    PageControl1 = m_editor;
 
     // The invisible scratch box of the clipboard conversion.
     MemoBuf = new SectionTextBox(central);
@@ -569,7 +506,7 @@ void TForm1::createAreas() {
     m_grid->setContentsMargins(6, 4, 6, 2);
     m_grid->setHorizontalSpacing(6);
     m_grid->setVerticalSpacing(4);
-    m_grid->addWidget(left, 0, 0, 3, 1);
+    m_grid->addWidget(m_klassenliste, 0, 0, 3, 1);
     m_grid->addWidget(m_topArea, 0, 1);
     m_grid->addWidget(m_editRow, 1, 1);
     m_grid->addWidget(PageControl1, 2, 1);
@@ -585,98 +522,16 @@ void TForm1::createAreas() {
 }
 
 void TForm1::createPages() {
-    for (int i = 0; i < 8; ++i) {
-        auto* sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-        auto* layout = new QVBoxLayout(sheet);
-        layout->setContentsMargins(2, 2, 2, 2);
-        auto* memo = new SectionTextBox(sheet);
-        memo->setObjectName(QStringLiteral("Memo%1").arg(i + 1));
-        memo->setMaxLength(Breite::Abschnittstext);
-        layout->addWidget(memo);
-        TabSheet[size_t(i)] = sheet;
-        Memo[size_t(i)] = memo;
-    }
-
-    // Grades: a scrolling page with twenty label/field pairs and the variant boxes.
-    auto* grades = new QWidget;
-    grades->setObjectName(QStringLiteral("TabSheet9"));
-    auto* gradesLayout = new QVBoxLayout(grades);
-    gradesLayout->setContentsMargins(0, 0, 0, 0);
-    gradesScroll = new QScrollArea(grades);
-    gradesScroll->setObjectName(QStringLiteral("ScrollBox1"));
-    gradesScroll->setFrameShape(QFrame::NoFrame);
-    gradesScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gradesCanvas = new QWidget;
-    gradesCanvas->setObjectName(QStringLiteral("GradesCanvas"));
-    gradesScroll->setWidget(gradesCanvas);
-    gradesScroll->setWidgetResizable(false);
-    gradesLayout->addWidget(gradesScroll);
-    for (int i = 0; i < 20; ++i) {
-        auto* label = new QLabel(gradesCanvas);
-        label->setObjectName(QStringLiteral("Label%1").arg(100 + i));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setTextFormat(Qt::PlainText);
-        auto* field = new GradeField(gradesCanvas);
-        field->setObjectName(QStringLiteral("Edit%1").arg(100 + i));
-        setHint(field, QStringLiteral("Zensur als Ziffer eingeben: 1-6, 0 = nicht erteilt, "
-                                      "7 = nicht teilgenommen, 8 = Linie, 9 = kein Druck"));
-        GradeLabel[size_t(i)] = label;
-        GradeEdit[size_t(i)] = field;
-    }
-    TabSheet[8] = grades;
-
-    // Courses: four compulsory and four optional courses with their grades.
-    auto* courses = new QWidget;
-    courses->setObjectName(QStringLiteral("TabSheet10"));
-    auto* coursesLayout = new QVBoxLayout(courses);
-    coursesLayout->setContentsMargins(0, 0, 0, 0);
-    coursesScroll = new QScrollArea(courses);
-    coursesScroll->setObjectName(QStringLiteral("ScrollBox2"));
-    coursesScroll->setFrameShape(QFrame::NoFrame);
-    coursesScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    coursesCanvas = new QWidget;
-    coursesCanvas->setObjectName(QStringLiteral("CoursesCanvas"));
-    coursesScroll->setWidget(coursesCanvas);
-    coursesScroll->setWidgetResizable(false);
-    coursesLayout->addWidget(coursesScroll);
-    Label4 = new QLabel(coursesCanvas);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label5 = new QLabel(coursesCanvas);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    for (QLabel* title : {Label4, Label5}) {
-        QFont bold = title->font();
-        bold.setBold(true);
-        title->setFont(bold);
-        title->setTextFormat(Qt::PlainText);
-    }
-    for (int i = 0; i < 12; ++i) {
-        QWidget* owner = i < 8 ? coursesCanvas : gradesCanvas;
-        auto* box = new QComboBox(owner);
-        box->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setMaxLength(Breite::Name);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        ComboBox[size_t(i)] = box;
-        setHint(box,
-                i < 8 ? QStringLiteral("Kurs auswählen oder eingeben; /Linie/ entwertet den Kurs")
-                      : QStringLiteral("Das Fach dieser Schülerin / dieses Schülers auswählen"));
-    }
-    for (int i = 0; i < 8; ++i) {
-        auto* number = new QLabel(QStringLiteral("%1.").arg(i % 4 + 1), coursesCanvas);
-        number->setObjectName(QStringLiteral("CourseNumber%1").arg(i + 1));
-        CourseNumber[size_t(i)] = number;
-        auto* label = new QLabel(coursesCanvas);
-        label->setObjectName(QStringLiteral("Label%1").arg(11 + i));
-        label->setVisible(false);
-        CourseLabel[size_t(i)] = label;
-        auto* field = new GradeField(coursesCanvas);
-        field->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        setHint(field, QStringLiteral("Zensur des Kurses"));
-        CourseEdit[size_t(i)] = field;
-    }
-    TabSheet[9] = courses;
+    // The controls of the pupil editor under the names the window's files use.
+    TabSheet = m_editor->TabSheet;
+    Memo = m_editor->Memo;
+    GradeEdit = m_editor->GradeEdit;
+    GradeLabel = m_editor->GradeLabel;
+    ComboBox = m_editor->ComboBox;
+    CourseEdit = m_editor->CourseEdit;
+    CourseNumber = m_editor->CourseNumber;
+    Label4 = m_editor->Label4;
+    Label5 = m_editor->Label5;
 }
 
 void TForm1::createStatusBar() {

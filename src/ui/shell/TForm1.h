@@ -11,7 +11,7 @@
 //   ui/shell/TForm1Files.cpp       new, open, save, save as; reading and writing folders
 //   ui/classfolder/TForm1Pupil.cpp per-pupil editing: store/show, keys, counter, gauge,
 //                                  void markers, empty-field search, clearing, clipboard
-//   ui/classfolder/TForm1Pages.cpp the section, grades and courses pages
+//   ui/classfolder/TForm1Pages.cpp the pages of the pupil editor, laid out from the folder
 //   ui/classfolder/TForm1Einrichten.cpp the basic-settings dialog for a new
 //                                  and for the open folder
 //   ui/textblocks/TForm1Bausteine.cpp  the text-block lists and their commands
@@ -21,11 +21,21 @@
 //   ui/texttools/TForm1Trennung.cpp the hyphenation list commands and preview
 //   ui/printing/TForm1Drucken.cpp  the print command ("&Drucken...", F4)
 //
+// Widget classes it puts together (ui/classfolder): KlassenlistenLeiste (the
+// class list ListBox2 with "Durchschlagen"), SchuelerKopf (GroupBox1 with the
+// pupil's name and data), SchuelerEditor (PageControl1
+// with the section, grades and courses pages) and Bearbeitungsleiste (the
+// editing row with the space gauge and the character counter). The public
+// members ListBox2, Memo, GradeEdit, Kopieren ... name their controls.
+//
 // Threads that run through several files:
-// - Undo: recordUndoStep() is called at every place a step is recorded; it
-//   stores the shown pupil and then calls undoStepRecorded(), which the undo
-//   history fills. resetUndoHistory() runs when a folder is created or opened
-//   and when the window is first shown.
+// - The editing rules are the session's (core/session: Schuelerbearbeitung,
+//   Texteinfuegung, Mappenleerung): a handler hands them the pupil as the
+//   controls hold it (feldStand()) and the text box as text and selection,
+//   and shows what comes back.
+// - Undo: recordUndoStep() is called at every place a step is recorded; the
+//   session stores the shown pupil and records the step. resetUndoHistory()
+//   runs when a folder is created or opened and when the window is first shown.
 // - The hyphenation preview: endHyphenationPreview() is called everywhere the
 //   preview must end (pupil change, page change, click into a text box) and
 //   first thing in every command that changes or copies a section text
@@ -37,7 +47,10 @@
 //   disabled: markNotYetBuilt() in TForm1.cpp keeps them so.
 
 #include "core/classfolder/TKlasse.h"
+#include "core/session/Mappenleerung.h"
+#include "core/session/Schuelerbearbeitung.h"
 #include "core/session/Sitzung.h"
+#include "core/session/Texteinfuegung.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/textblocks/BausteinListen.h"
 #include "core/textblocks/TBausteinFeld.h"
@@ -55,8 +68,10 @@
 #include <memory>
 #include <optional>
 
+class Bearbeitungsleiste;
 class Druckerzugang;
 class GradeField;
+class KlassenlistenLeiste;
 class Prompter;
 class QAbstractButton;
 class QAction;
@@ -69,12 +84,13 @@ class QListWidgetItem;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QSettings;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
 class QToolButton;
+class SchuelerEditor;
+class SchuelerKopf;
 class SectionTextBox;
 class TEinrichtenDlg;
 class Waiter;
@@ -186,8 +202,8 @@ public:
     void M_LoschenClick();
     void M_SelectAllClick();
 
-    // Undo: called wherever a step is recorded. Stores the shown pupil, then
-    // hands the step to the undo history (undoStepRecorded).
+    // Undo: called wherever a step is recorded. The session stores the shown
+    // pupil from the controls and records the step.
     void recordUndoStep();
     void resetUndoHistory();
     void endHyphenationPreview();
@@ -300,7 +316,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // TForm1.cpp
@@ -333,10 +348,6 @@ private:
     // TForm1Pupil.cpp
     void memoClicked(int index);
     void gradeKeyTyped();
-    void gradeEnterPressed(int index);
-    void courseEnterPressed(int index);
-    void gradeDoubleClicked(int index);
-    void courseDoubleClicked(int index);
     void comboChosen(int index);
     void clipboardKey(int kind);
     void textRefused(const QString& characters);
@@ -345,13 +356,13 @@ private:
     // The shown pupil's first name as stored (empty without a pupil).
     QString shownFirstName() const;
     bool pageIsGradesOrCourses() const;
-    void undoStepRecorded(int slot, int page);
+    // The open page into the session, and the pupil as the controls hold it:
+    // what every editing operation of the session is handed first.
+    void syncSeite();
+    TKindMem feldStand();
+    // Shows the shown pupil again after an operation on the whole folder.
+    void nachLeerung();
     NamensFolge namensFolge() const;
-    void focusGradeField(int index, bool forward);
-
-    // TForm1Pages.cpp
-    void layoutGradesPageNow();
-    void layoutCoursesPageNow();
 
     // Text blocks, insertion, undo, hyphenation
     void connectBausteine();
@@ -365,7 +376,7 @@ private:
     bool writeLibrary(const QString& path);
     QString askLibraryFileName(const QString& title);
     bool libraryClosingQuestion();
-    void restoreUndoStep(const TUndoBuf& step);
+    void showUndoStep(const TUndoBuf& step);
     void updateUndoButtons();
     void memoDoubleClicked(int index);
     // The section text of box `index` as the record is to hold it (the
@@ -425,14 +436,9 @@ public:
     std::array<QLabel*, 20> GradeLabel{};    // Label100..Label119
     std::array<QComboBox*, 12> ComboBox{};   // ComboBox1..ComboBox12
     std::array<GradeField*, 8> CourseEdit{}; // Edit1..Edit8
-    std::array<QLabel*, 8> CourseLabel{};    // Label11..Label18
     std::array<QLabel*, 8> CourseNumber{};   // "1." .. "4." of both groups
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    QScrollArea* gradesScroll = nullptr;
-    QWidget* gradesCanvas = nullptr;
-    QScrollArea* coursesScroll = nullptr;
-    QWidget* coursesCanvas = nullptr;
     // Status bar panels
     QLabel* statusPanel0 = nullptr;
     QLabel* statusPanel1 = nullptr;
@@ -539,13 +545,32 @@ private:
     bool m_closed = false;
     bool m_cancelMark = false;
 
-    int m_currentSlot = 0;
-    int m_shownSlot = 0;
+    // The editing operations on the session.
+    Schuelerbearbeitung m_bearbeitung{m_sitzung};
+    Texteinfuegung m_einfuegung{m_bearbeitung};
+    Mappenleerung m_leerung{m_bearbeitung};
+
+    // The session's shown pupil under the two names the window's files use
+    // (the pupil shown and the current pupil are one and the same).
+    class GezeigterSlot {
+    public:
+        explicit GezeigterSlot(Sitzung& sitzung)
+            : m_sitzung(sitzung) {}
+        operator int() const { return m_sitzung.gezeigterSlot(); }
+        GezeigterSlot& operator=(int slot) {
+            m_sitzung.setGezeigterSlot(slot);
+            return *this;
+        }
+
+    private:
+        Sitzung& m_sitzung;
+    };
+    GezeigterSlot m_currentSlot{m_sitzung};
+    GezeigterSlot m_shownSlot{m_sitzung};
     bool m_gradeChanged = false;
     bool m_middleFocus = false;
     bool m_tallMode = true;
     bool m_showingPupil = false; // ShowPupil is filling the controls
-    bool m_layingOutPages = false;
 
     // Last half-year's text shown in MemoX: the saved text and colour.
     bool m_lastReportShown = false;
@@ -568,5 +593,14 @@ private:
     QWidget* m_rightBottom = nullptr;
     QWidget* m_buttonColumn = nullptr;
     QWidget* m_editRow = nullptr;
+    // The pupil editor (PageControl1); the page and field members above
+    // name its controls.
+    SchuelerEditor* m_editor = nullptr;
+    // The editing row; the members Kopieren .. Label3 name its controls.
+    Bearbeitungsleiste* m_leiste = nullptr;
+    // The class list; ListBox2 and SpeedButton2 name its controls.
+    KlassenlistenLeiste* m_klassenliste = nullptr;
+    // The pupil's head; GroupBox1, Label1 and Label2 name it and its labels.
+    SchuelerKopf* m_kopf = nullptr;
     QWidget* m_topArea = nullptr;
 };

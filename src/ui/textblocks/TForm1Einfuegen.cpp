@@ -4,8 +4,8 @@
 #include "ui/shell/TForm1.h"
 
 #include "core/textblocks/TextCommands.h"
+#include "ui/classfolder/KlassenlistenLeiste.h"
 #include "ui/classfolder/SectionTextBox.h"
-#include "ui/shell/Prompter.h"
 #include "ui/textblocks/TextBoxState.h"
 
 #include <QAction>
@@ -23,17 +23,9 @@ void TForm1::connectInsertion() {
 }
 
 void TForm1::SpeedButton2Click() {
-    // Several pupils can be selected exactly while "Durchschlagen" is down,
-    // as in every desktop list: a click selects one pupil, Ctrl+click adds or
-    // removes one, Shift+click selects a range.
-    const QSignalBlocker blocker(ListBox2);
-    if (SpeedButton2->isChecked()) {
-        ListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    } else {
-        ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
-        if (m_currentSlot > 0)
-            SelectPupilInList(m_currentSlot);
-    }
+    m_klassenliste->setMehrfachauswahl(SpeedButton2->isChecked());
+    if (!SpeedButton2->isChecked() && m_currentSlot > 0)
+        SelectPupilInList(m_currentSlot);
 }
 
 void TForm1::InsertIntoSection(const QString& block) {
@@ -42,13 +34,9 @@ void TForm1::InsertIntoSection(const QString& block) {
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
         return;
-    recordUndoStep();
-    const TKindMem& kind = m_mappe.Klasse.Kinder[size_t(m_shownSlot)];
-    const TextState result =
-        ::InsertIntoSection(TextBoxState::of(box), block, kind.Vorname, kind.Weiblich != 0,
-                            SB_ImmerAnhangen->isChecked(), box->maxLength());
-    TextBoxState::apply(box, result);
-    recordUndoStep();
+    if (const std::optional<TextState> neu = m_einfuegung.einfuegen(
+            feldStand(), TextBoxState::of(box), block, SB_ImmerAnhangen->isChecked()))
+        TextBoxState::apply(box, *neu);
 }
 
 void TForm1::Button1Click() {
@@ -56,8 +44,7 @@ void TForm1::Button1Click() {
     endHyphenationPreview();
     const QString block = MemoX->recordText();
     bool insert = true;
-    if (const std::optional<Message> refusal = RefuseEmptyBlock(block)) {
-        m_env.prompter->show(*refusal);
+    if (m_einfuegung.leerenBausteinAblehnen(block)) {
         MemoX->setFocus();
         insert = false;
     } else if (m_composing && !B_InListeClick()) {
@@ -71,28 +58,24 @@ void TForm1::Button1Click() {
         QApplication::clipboard()->setText(SectionTextBox::fromRecord(stored));
         if (SpeedButton2->isChecked()) {
             // The highlighted pupils, and only they, in list order.
-            QList<int> ausgewaehlt;
-            for (int row = 0; row < ListBox2->count(); ++row) {
-                if (ListBox2->item(row)->isSelected())
-                    ausgewaehlt.append(pupilSlotOf(ListBox2->item(row)));
-            }
-            for (const int slot : ausgewaehlt) {
-                StorePupil();
-                if (slot < 1)
-                    continue;
-                ShowPupil(slot);
-                InsertIntoSection(stored);
+            const QList<int> ausgewaehlt = m_klassenliste->markierteSlots();
+            endHyphenationPreview();
+            const std::optional<TextState> letzter = m_einfuegung.durchschlagen(
+                feldStand(), ausgewaehlt, stored, SB_ImmerAnhangen->isChecked());
+            // The last pupil handled is shown, its box as the insertion left it.
+            if (letzter) {
+                ShowPupil(m_shownSlot);
+                TextBoxState::apply(activeTextBox(), *letzter);
             }
         } else {
             InsertIntoSection(stored);
         }
-        m_sitzung.setMappeGeaendert(true);
     }
 
     UpdateSpaceGauge();
     updateCounter();
     SpeedButton2->setChecked(false);
-    ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_klassenliste->setMehrfachauswahl(false);
     if (m_currentSlot > 0)
         SelectPupilInList(m_currentSlot);
     if (ListBox2->isEnabled())
@@ -104,22 +87,9 @@ void TForm1::SB_ErSieNameClick() {
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
         return;
-    const TKindMem& kind = m_mappe.Klasse.Kinder[size_t(m_shownSlot)];
-    const TextState before = TextBoxState::of(box);
-    if (before.selectionLength == 0) {
-        m_env.prompter->show(
-            *ToggleNameAndPronoun(before, kind.Vorname, kind.Weiblich != 0).message);
+    const std::optional<TextState> neu = m_einfuegung.erSieName(feldStand(), TextBoxState::of(box));
+    if (!neu)
         return;
-    }
-    recordUndoStep();
-    const ToggleResult result =
-        ToggleNameAndPronoun(TextBoxState::of(box), kind.Vorname, kind.Weiblich != 0);
-    if (result.message)
-        m_env.prompter->show(*result.message);
-    if (result.changed) {
-        TextBoxState::apply(box, result.box);
-        m_sitzung.setMappeGeaendert(true);
-    }
-    recordUndoStep();
+    TextBoxState::apply(box, *neu);
     box->setFocus();
 }

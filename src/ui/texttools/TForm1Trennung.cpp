@@ -81,14 +81,11 @@ void TForm1::SB_InTrennlisteClick() {
     SectionTextBox* box = activeTextBox();
     if (!box || box->isReadOnly() || m_shownSlot < 1)
         return;
-    TextState state = TextBoxState::of(box);
-    if (state.selectionLength == 0)
+    syncSeite();
+    const std::optional<TextState> neu = m_bearbeitung.wortInTrennliste(TextBoxState::of(box));
+    if (!neu)
         return;
-    const WortAufnahme aufnahme = m_trennliste.wortAufnehmen(state.selectedText());
-    state.text.replace(state.selectionStart, state.selectionLength, aufnahme.ersatz);
-    state.selectionLength = int(aufnahme.ersatz.size());
-    TextBoxState::apply(box, state);
-    m_sitzung.setMappeGeaendert(true);
+    TextBoxState::apply(box, *neu);
     QApplication::clipboard()->clear();
     box->setFocus();
 }
@@ -102,9 +99,12 @@ void TForm1::PU_TWZeigenClick() {
         return;
     m_previewSaved = box->recordText();
     m_previewBox = box;
-    const bool geaendert = m_mappe.Geaendert;
+    // Showing the break points is no edit: the box changes as when a pupil
+    // is shown.
+    const bool zeigte = m_showingPupil;
+    m_showingPupil = true;
     box->setRecordText(m_trennliste.vorschau(m_previewSaved));
-    m_sitzung.setMappeGeaendert(geaendert);
+    m_showingPupil = zeigte;
     // What is typed into the preview would be lost when it ends.
     box->setReadOnly(true);
 }
@@ -120,9 +120,10 @@ void TForm1::endHyphenationPreview() {
     const int start = m_trennliste.textPosition(m_previewSaved, shown.selectionStart);
     const int end =
         m_trennliste.textPosition(m_previewSaved, shown.selectionStart + shown.selectionLength);
-    const bool geaendert = m_mappe.Geaendert;
+    const bool zeigte = m_showingPupil;
+    m_showingPupil = true;
     box->setRecordText(m_previewSaved);
-    m_sitzung.setMappeGeaendert(geaendert);
+    m_showingPupil = zeigte;
     box->setReadOnly(false);
     TextBoxState::apply(box, {m_previewSaved, start, std::max(0, end - start)});
     m_previewSaved.clear();

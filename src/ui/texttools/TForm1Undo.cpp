@@ -65,23 +65,12 @@ void TForm1::connectUndo() {
         if (field)
             field->installEventFilter(filter);
     }
-    updateUndoButtons();
-}
-
-void TForm1::undoStepRecorded(int slot, int page) {
-    if (slot < 1 || slot > kMaxSchueler)
-        return;
-    TUndoBuf step;
-    step.Schueler = slot;
-    step.Seite = page;
-    step.Kind = m_mappe.Klasse.Kinder[size_t(slot)];
-    m_undo.record(step);
+    connect(&m_bearbeitung, &Schuelerbearbeitung::undoGeaendert, this, &TForm1::updateUndoButtons);
     updateUndoButtons();
 }
 
 void TForm1::resetUndoHistory() {
-    m_undo.reset();
-    updateUndoButtons();
+    m_bearbeitung.undoZuruecksetzen();
 }
 
 void TForm1::updateUndoButtons() {
@@ -91,22 +80,17 @@ void TForm1::updateUndoButtons() {
     setCommandEnabled(M_Redo, m_undo.canRedo());
 }
 
-void TForm1::restoreUndoStep(const TUndoBuf& step) {
-    if (step.Schueler < 1 || step.Schueler > kMaxSchueler)
-        return;
-    // What the controls hold goes into the folder before another pupil is
-    // shown; the step's record then replaces its pupil.
-    endHyphenationPreview();
-    StorePupil();
-    m_gradeChanged = false;
-    endLastReportDisplay();
-    m_currentSlot = step.Schueler;
-    m_mappe.Klasse.Kinder[size_t(step.Schueler)] = step.Kind;
+void TForm1::showUndoStep(const TUndoBuf& step) {
+    // The session has put the step's record into the folder and made its
+    // pupil and page the shown ones; the controls follow. Until they do,
+    // they still hold the pupil shown before: no focus change may store
+    // them meanwhile.
+    m_showingPupil = true;
     activatePage(step.Seite);
+    m_showingPupil = false;
     ShowPupil(step.Schueler);
     UpdateEditState();
     refillSectionList();
-    m_sitzung.setMappeGeaendert(true);
 }
 
 void TForm1::SB_UndoClick() {
@@ -115,17 +99,19 @@ void TForm1::SB_UndoClick() {
     // Leaving a section text box records the present (its exit step).
     if (ListBox2->isEnabled())
         ListBox2->setFocus();
-    if (m_undo.stepJustRecorded())
-        recordUndoStep();
-    const std::optional<TUndoBuf> step = m_undo.undo();
-    if (step)
-        restoreUndoStep(*step);
-    updateUndoButtons();
+    endHyphenationPreview();
+    m_gradeChanged = false;
+    endLastReportDisplay();
+    if (const std::optional<TUndoBuf> step = m_bearbeitung.rueckgaengig(feldStand()))
+        showUndoStep(*step);
 }
 
 void TForm1::SB_RedoClick() {
-    const std::optional<TUndoBuf> step = m_undo.redo();
-    if (step)
-        restoreUndoStep(*step);
-    updateUndoButtons();
+    if (!m_undo.canRedo())
+        return;
+    endHyphenationPreview();
+    m_gradeChanged = false;
+    endLastReportDisplay();
+    if (const std::optional<TUndoBuf> step = m_bearbeitung.wiederholen(feldStand()))
+        showUndoStep(*step);
 }

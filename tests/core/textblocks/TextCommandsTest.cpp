@@ -336,3 +336,69 @@ TEST(ToggleNameAndPronoun, AFirstPartStandingAloneDoesNotReachForAnEarlierName) 
     EXPECT_FALSE(result.changed);
     EXPECT_EQ(result.box, text);
 }
+
+// Typing and dropping into a box take the same refusal and the same room
+// rule as a paste, without any conversion of the text.
+TEST(InsertFitting, LeavesOutWhatCannotBeTypedAndCutsToTheRoom) {
+    struct Fall {
+        TextState box;
+        QString stueck;
+        int max;
+        QString text;
+        QString abgelehnt;
+        bool cut;
+    };
+    const QList<Fall> faelle = {
+        {{QStringLiteral("ab"), 1, 0},
+         QStringLiteral("x<y|z"),
+         10,
+         QStringLiteral("axyzb"),
+         QStringLiteral("<|"),
+         false},
+        // No tidying: "#" and marks stay as they are.
+        {{QString(), 0, 0}, QStringLiteral("#.er"), 10, QStringLiteral("#.er"), QString(), false},
+        {{QStringLiteral("abcd"), 4, 0},
+         QStringLiteral("12345"),
+         6,
+         QStringLiteral("abcd12"),
+         QString(),
+         true},
+        // The selection is replaced, so its room counts.
+        {{QStringLiteral("abcd"), 1, 2},
+         QStringLiteral("12345"),
+         6,
+         QStringLiteral("a1234d"),
+         QString(),
+         true},
+        // Never half a line break.
+        {{QStringLiteral("abcd"), 4, 0},
+         QStringLiteral("1\r\n2"),
+         6,
+         QStringLiteral("abcd1"),
+         QString(),
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        QString abgelehnt;
+        const PasteResult result = InsertFitting(fall.box, fall.stueck, fall.max, &abgelehnt);
+        EXPECT_EQ(result.box.text, fall.text) << fall.stueck.toStdString();
+        EXPECT_EQ(abgelehnt, fall.abgelehnt) << fall.stueck.toStdString();
+        EXPECT_EQ(result.cut, fall.cut) << fall.stueck.toStdString();
+    }
+    // A full box takes nothing and stays as it was.
+    const PasteResult voll = InsertFitting({QStringLiteral("abcd"), 2, 0}, QStringLiteral("x"), 4);
+    EXPECT_TRUE(voll.refused);
+    EXPECT_EQ(voll.box, (TextState{QStringLiteral("abcd"), 2, 0}));
+}
+
+// A first name of blanks alone (or only a nickname in parentheses) names
+// nobody: copying must not turn every blank into "#", or the block pasted for
+// another pupil would run its words together with that pupil's name.
+TEST(Clipboard, ABlankFirstNameLeavesTheTextAsItIs) {
+    const TextState box{QStringLiteral("Er hilft gern."), 0, 14};
+    for (const QString& vorname :
+         {QStringLiteral(" "), QStringLiteral("   "), QStringLiteral("(Nick)"), QString()}) {
+        EXPECT_EQ(CopyAsTextbaustein(box, vorname), box.text) << vorname.toStdString();
+        EXPECT_EQ(CutAsTextbaustein(box, vorname).clipboard, box.text) << vorname.toStdString();
+    }
+}

@@ -3,8 +3,10 @@
 #include "core/classfolder/SectionPages.h"
 #include "ui/classfolder/GradeField.h"
 #include "ui/classfolder/SectionTextBox.h"
+#include "ui/support/Kontrolle.h"
 #include "ui/support/ShellFixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -36,8 +38,8 @@ protected:
     }
     QStringList tabTitles() const {
         QStringList titles;
-        for (int i = 0; i < m_form->PageControl1->count(); ++i)
-            titles << m_form->PageControl1->tabText(i);
+        for (int i = 0; i < kontrolle<QTabWidget>(*m_form, "PageControl1")->count(); ++i)
+            titles << kontrolle<QTabWidget>(*m_form, "PageControl1")->tabText(i);
         return titles;
     }
     QString m_path;
@@ -47,10 +49,14 @@ TEST_F(PupilEditingTest, ZensurenHeadingInSlotThreeTakesTheThirdTab) {
     TForm1& form = openBeispiel();
     EXPECT_EQ(tabTitles(), (QStringList{"Arbeitsverhalten", "Sozialverhalten", "Zensuren",
                                         "Wahlkurse", "Bemerkungen"}));
-    EXPECT_EQ(form.PageControl1->widget(2), form.TabSheet[8]);
-    EXPECT_EQ(form.PageControl1->widget(3), form.TabSheet[9]);
+    EXPECT_EQ(kontrolle<QTabWidget>(form, "PageControl1")->widget(2),
+              kontrolle<QWidget>(form, "TabSheet9"));
+    EXPECT_EQ(kontrolle<QTabWidget>(form, "PageControl1")->widget(3),
+              kontrolle<QWidget>(form, "TabSheet10"));
     // No text page for the grade section itself.
-    EXPECT_EQ(form.PageControl1->indexOf(form.TabSheet[2]), -1);
+    EXPECT_EQ(
+        kontrolle<QTabWidget>(form, "PageControl1")->indexOf(kontrolle<QWidget>(form, "TabSheet3")),
+        -1);
     EXPECT_EQ(form.activePageNumber(), 1);
 }
 
@@ -140,8 +146,9 @@ TEST_F(PupilEditingTest, EnterInTheLastGradeFieldWrapsToTheFirst) {
     form.activatePage(kSeiteZensuren);
     // Visible fields: Edit100, Edit101, Edit102 (var2), Edit110 (Sport).
     GradeField* last = widget<GradeField>("Edit110");
-    ASSERT_TRUE(last->isVisibleTo(form.gradesCanvas));
-    ASSERT_FALSE(widget<GradeField>("Edit119")->isVisibleTo(form.gradesCanvas));
+    ASSERT_TRUE(last->isVisibleTo(kontrolle<QWidget>(form, "GradesCanvas")));
+    ASSERT_FALSE(
+        widget<GradeField>("Edit119")->isVisibleTo(kontrolle<QWidget>(form, "GradesCanvas")));
     last->setFocus();
     QTest::keyClick(last, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), widget<GradeField>("Edit100"));
@@ -155,9 +162,10 @@ TEST_F(PupilEditingTest, VariantBoxStandsOverItsSubjectLabel) {
     TForm1& form = openBeispiel();
     form.activatePage(kSeiteZensuren);
     auto* variante = widget<QComboBox>("ComboBox10");
-    EXPECT_TRUE(variante->isVisibleTo(form.gradesCanvas));
-    EXPECT_FALSE(widget<QLabel>("Label102")->isVisibleTo(form.gradesCanvas));
-    EXPECT_FALSE(widget<QComboBox>("ComboBox9")->isVisibleTo(form.gradesCanvas));
+    EXPECT_TRUE(variante->isVisibleTo(kontrolle<QWidget>(form, "GradesCanvas")));
+    EXPECT_FALSE(widget<QLabel>("Label102")->isVisibleTo(kontrolle<QWidget>(form, "GradesCanvas")));
+    EXPECT_FALSE(
+        widget<QComboBox>("ComboBox9")->isVisibleTo(kontrolle<QWidget>(form, "GradesCanvas")));
     EXPECT_EQ(variante->currentText(), QStringLiteral("Religion"));
     EXPECT_EQ(variante->count(), 2); // "Werte und Normen", "Religion"
     EXPECT_EQ(variante->geometry().top(), widget<GradeField>("Edit102")->geometry().top());
@@ -166,7 +174,7 @@ TEST_F(PupilEditingTest, VariantBoxStandsOverItsSubjectLabel) {
 
 TEST_F(PupilEditingTest, EditsSurviveSwitchingPupilsPagesAndSaving) {
     TForm1& form = openBeispiel();
-    ASSERT_EQ(form.Label1->text(), QStringLiteral("Albers, Ben"));
+    ASSERT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Albers, Ben"));
     SectionTextBox* memo1 = widget<SectionTextBox>("Memo1");
     memo1->setFocus();
     memo1->moveCursor(QTextCursor::End);
@@ -183,7 +191,7 @@ TEST_F(PupilEditingTest, EditsSurviveSwitchingPupilsPagesAndSaving) {
     sport->selectAll();
     QTest::keyClicks(sport, QStringLiteral("3"));
     selectPupil(QStringLiteral("Meyer, Clara"));
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Meyer, Clara"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Meyer, Clara"));
 
     const TKindMem& ben = form.mappe().Klasse.Kinder[size_t(slotOf(QStringLiteral("Albers, Ben")))];
     EXPECT_EQ(ben.Abschnitte[0].Text, QStringLiteral("Arbeitet gern mit. Sehr gut"));
@@ -221,8 +229,8 @@ TEST_F(PupilEditingTest, TwoPupilsOfTheSameNameHaveAnEntryEach) {
         k.Kinder[3].Abschnitte[0].Text = QStringLiteral("Der dritte.");
     });
     QStringList entries;
-    for (int row = 0; row < form.ListBox2->count(); ++row)
-        entries << form.ListBox2->item(row)->text();
+    for (int row = 0; row < kontrolle<QListWidget>(form, "ListBox2")->count(); ++row)
+        entries << kontrolle<QListWidget>(form, "ListBox2")->item(row)->text();
     EXPECT_EQ(entries, (QStringList{"Albers, Ben (02.05.1991)", "Albers, Ben (03.05.1991)",
                                     "Zander, Anna (Anni)"}));
 
@@ -230,7 +238,7 @@ TEST_F(PupilEditingTest, TwoPupilsOfTheSameNameHaveAnEntryEach) {
     selectPupil(QStringLiteral("Albers, Ben (03.05.1991)"));
     const int dritte = form.shownSlot();
     EXPECT_EQ(memo1->recordText(), QStringLiteral("Der dritte."));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("( w / 03.05.1991 )"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label2")->text(), QStringLiteral("( w / 03.05.1991 )"));
     memo1->setFocus();
     memo1->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo1, QStringLiteral(" Neu."));
@@ -239,7 +247,7 @@ TEST_F(PupilEditingTest, TwoPupilsOfTheSameNameHaveAnEntryEach) {
     const int zweite = form.shownSlot();
     EXPECT_NE(zweite, dritte);
     EXPECT_EQ(memo1->recordText(), QStringLiteral("Arbeitet gern mit."));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("( m / 02.05.1991 )"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label2")->text(), QStringLiteral("( m / 02.05.1991 )"));
     EXPECT_EQ(form.mappe().Klasse.Kinder[size_t(dritte)].Abschnitte[0].Text,
               QStringLiteral("Der dritte. Neu."));
     EXPECT_EQ(form.mappe().Klasse.Kinder[size_t(zweite)].Abschnitte[0].Text,
@@ -354,17 +362,17 @@ TEST_F(PupilEditingTest, ArrowKeysInTheClassListTurnThePages) {
     EXPECT_EQ(form.activePageNumber(), 2);
     // Up and down move through the pupils.
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Meyer, Clara"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Meyer, Clara"));
 }
 
 TEST_F(PupilEditingTest, EditingCommandsFollowThePage) {
     TForm1& form = openBeispiel();
-    EXPECT_TRUE(form.M_Copy->isEnabled());
-    EXPECT_TRUE(form.Kopieren->isEnabled());
+    EXPECT_TRUE(kontrolle<QAction>(form, "M_Copy")->isEnabled());
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "Kopieren")->isEnabled());
     form.activatePage(kSeiteZensuren);
-    EXPECT_FALSE(form.M_Copy->isEnabled());
-    EXPECT_FALSE(form.Kopieren->isEnabled());
-    EXPECT_FALSE(form.SB_LetztesZeugnis->isEnabled());
+    EXPECT_FALSE(kontrolle<QAction>(form, "M_Copy")->isEnabled());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "Kopieren")->isEnabled());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_LetztesZeugnis")->isEnabled());
 }
 
 TEST_F(PupilEditingTest, EmptyFieldSearchStartsAtTheFirstSlot) {
@@ -379,12 +387,12 @@ TEST_F(PupilEditingTest, EmptyFieldSearchStartsAtTheFirstSlot) {
     EXPECT_TRUE(m_prompter.shown().isEmpty());
     EXPECT_EQ(form.currentSlot(), 2);
     EXPECT_EQ(form.activePageNumber(), 2);
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Meyer, Clara"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Meyer, Clara"));
 
     // With Clara's text filled, the search goes on to Anna's grade.
     widget<SectionTextBox>("Memo2")->setPlainText(QStringLiteral("Ist hilfsbereit."));
     form.LeereFeldersuchen1Click();
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Zander, Anna (Anni)"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Zander, Anna (Anni)"));
     EXPECT_EQ(form.activePageNumber(), kSeiteZensuren);
 }
 
@@ -399,7 +407,7 @@ TEST_F(PupilEditingTest, EmptyFieldSearchOnAFullFolderSaysSoAndReturns) {
                   kCr + kCr +
                   "Achtung: Wahlpflichtkurse und wahlfreie Kurse werden nicht durchsucht, " + kCr +
                   "da hier leere Felder erlaubt sind.");
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Meyer, Clara"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Meyer, Clara"));
 }
 
 TEST_F(PupilEditingTest, ClearingAllAsksThreeQuestions) {
@@ -469,19 +477,24 @@ TEST_F(PupilEditingTest, LastHalfYearsTextComesFromTheTemplate) {
     const QString vorlage = writeFolder(alt, QStringLiteral("Alt.zkd"));
     TForm1& form = openBeispiel([&](TKlasse& k) { k.Daten.VorlageDatei = vorlage; });
     ASSERT_TRUE(form.hasVorlage());
-    EXPECT_TRUE(form.SB_LetztesZeugnis->isEnabled());
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "SB_LetztesZeugnis")->isEnabled());
     form.SB_LetztesZeugnisClick();
-    EXPECT_EQ(form.MemoX->toPlainText(), QStringLiteral("Im letzten Halbjahr: fleißig."));
-    EXPECT_EQ(form.MemoX->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->toPlainText(),
+              QStringLiteral("Im letzten Halbjahr: fleißig."));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->palette().color(QPalette::Text),
+              QColor(Qt::red));
     // The next pupil brings the middle box back.
     selectPupil(QStringLiteral("Meyer, Clara"));
-    EXPECT_NE(form.MemoX->toPlainText(), QStringLiteral("Im letzten Halbjahr: fleißig."));
+    EXPECT_NE(kontrolle<SectionTextBox>(form, "MemoX")->toPlainText(),
+              QStringLiteral("Im letzten Halbjahr: fleißig."));
     // A heading the template lacks is said for a moment.
     form.activatePage(4);
     const int waited = m_waiter.totalMilliseconds;
-    m_form->PageControl1->setTabText(m_form->PageControl1->currentIndex(), QStringLiteral("Neu"));
+    kontrolle<QTabWidget>(*m_form, "PageControl1")
+        ->setTabText(kontrolle<QTabWidget>(*m_form, "PageControl1")->currentIndex(),
+                     QStringLiteral("Neu"));
     form.SB_LetztesZeugnisClick();
     EXPECT_EQ(m_waiter.totalMilliseconds - waited, 1500);
-    EXPECT_NE(form.MemoX->toPlainText(),
+    EXPECT_NE(kontrolle<SectionTextBox>(form, "MemoX")->toPlainText(),
               QStringLiteral("Dieser Bewertungstitel existiert in der alten Zeugnismappe nicht!"));
 }

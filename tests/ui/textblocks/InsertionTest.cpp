@@ -2,12 +2,14 @@
 // pronoun exchange, and the clipboard as Textbausteine.
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/BausteinFixture.h"
+#include "ui/support/Kontrolle.h"
 #include "ui/textblocks/TextBoxState.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -32,9 +34,9 @@ protected:
 TEST_F(InsertionTest, ABlockTakesThePupilsNameAndPronouns) {
     TForm1& form = startWithLibrary();
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
-    clickEntry(form.ListBox3, QStringLiteral("Fleiß"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Fleiß"));
     const int before = form.undoHistory().top();
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(memo(1)->recordText().toStdString(),
               "Anna ist fleißig. Sie arbeitet gern, und ihre Hefte sind sauber.");
     EXPECT_EQ(sectionText(QStringLiteral("Zander, Anna (Annie)"), 1), memo(1)->recordText());
@@ -43,14 +45,14 @@ TEST_F(InsertionTest, ABlockTakesThePupilsNameAndPronouns) {
     // One step before and one after the insertion.
     EXPECT_EQ(form.undoHistory().top(), before + 2);
     EXPECT_TRUE(form.mappe().Geaendert);
-    EXPECT_EQ(QApplication::focusWidget(), form.ListBox2);
+    EXPECT_EQ(QApplication::focusWidget(), kontrolle<QListWidget>(form, "ListBox2"));
 
     selectPupil(QStringLiteral("Albers, Klaus"));
-    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
+    QTest::mouseClick(kontrolle<QToolButton>(form, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Klaus Mitarbeit ist gut."));
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(memo(1)->recordText().toStdString(),
               "Anna ist fleißig. Sie arbeitet gern, und ihre Hefte sind sauber. Annas Mitarbeit "
               "ist gut.");
@@ -60,10 +62,10 @@ TEST_F(InsertionTest, ABlockTakesThePupilsNameAndPronouns) {
 TEST_F(InsertionTest, AppendStateOrCaretDecidesWhereTheBlockGoes) {
     TForm1& form = startWithLibrary();
     typeInto(1, QStringLiteral("Erster Satz. Letzter Satz."));
-    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
     // The class list was entered: the append state is down.
     selectPupil(QStringLiteral("Albers, Klaus"));
-    ASSERT_TRUE(form.SB_ImmerAnhangen->isChecked());
+    ASSERT_TRUE(kontrolle<QToolButton>(form, "SB_ImmerAnhangen")->isChecked());
     selectText(memo(1), 0, 0);
     form.Button1Click();
     EXPECT_EQ(memo(1)->recordText(),
@@ -71,7 +73,7 @@ TEST_F(InsertionTest, AppendStateOrCaretDecidesWhereTheBlockGoes) {
 
     // A click into the first section's box releases it: the block goes to the caret.
     QTest::mouseClick(memo(1)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_FALSE(form.SB_ImmerAnhangen->isChecked());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_ImmerAnhangen")->isChecked());
     selectText(memo(1), 13, 0);
     form.Button1Click();
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Erster Satz. Klaus Mitarbeit ist gut. Letzter "
@@ -80,16 +82,17 @@ TEST_F(InsertionTest, AppendStateOrCaretDecidesWhereTheBlockGoes) {
 
 TEST_F(InsertionTest, AnEmptyBlockIsRefused) {
     TForm1& form = startWithLibrary();
-    form.MemoX->setRecordText(QStringLiteral("abc"));
-    form.SpeedButton2->setChecked(true);
+    kontrolle<SectionTextBox>(form, "MemoX")->setRecordText(QStringLiteral("abc"));
+    kontrolle<QToolButton>(form, "SpeedButton2")->setChecked(true);
     m_prompter.answer(Prompter::Answer::Ok,
                       QStringLiteral("Der Textbausstein ist leer.\r\rSie können keine leeren "
                                      "Textbausteine einfügen."));
     form.Button1Click();
     EXPECT_TRUE(memo(1)->recordText().isEmpty());
     // "Durchschlagen" ends in any case.
-    EXPECT_FALSE(form.SpeedButton2->isChecked());
-    EXPECT_EQ(form.ListBox2->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SpeedButton2")->isChecked());
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox2")->selectionMode(),
+              QAbstractItemView::SingleSelection);
 }
 
 TEST_F(InsertionTest, ANewBlockIsStoredBeforeItIsInserted) {
@@ -115,15 +118,16 @@ TEST_F(InsertionTest, DurchschlagenInsertsForEverySelectedPupil) {
     TForm1& form = startWithLibrary();
     typeInto(1, QStringLiteral("Schon da."));
     form.activatePage(2);
-    clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
-    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
-    ASSERT_TRUE(form.SpeedButton2->isChecked());
-    EXPECT_EQ(form.ListBox2->selectionMode(), QAbstractItemView::ExtendedSelection);
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SpeedButton2"), Qt::LeftButton);
+    ASSERT_TRUE(kontrolle<QToolButton>(form, "SpeedButton2")->isChecked());
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox2")->selectionMode(),
+              QAbstractItemView::ExtendedSelection);
     selectPupil(QStringLiteral("Berg, Anna Lena"), Qt::ControlModifier);
     selectPupil(QStringLiteral("Zander, Anna (Annie)"), Qt::ControlModifier);
-    ASSERT_EQ(form.ListBox2->selectedItems().size(), 3);
+    ASSERT_EQ(kontrolle<QListWidget>(form, "ListBox2")->selectedItems().size(), 3);
 
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 2).toStdString(),
               "Klaus ist fleißig. Er arbeitet gern, und seine Hefte sind sauber.");
     EXPECT_EQ(sectionText(QStringLiteral("Berg, Anna Lena"), 2).toStdString(),
@@ -133,12 +137,13 @@ TEST_F(InsertionTest, DurchschlagenInsertsForEverySelectedPupil) {
     EXPECT_TRUE(sectionText(QStringLiteral("Yilmaz, Emre"), 2).isEmpty());
     // Other sections are untouched; the last pupil handled stays shown.
     EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 1), QStringLiteral("Schon da."));
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Zander, Anna (Annie)"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Zander, Anna (Annie)"));
     EXPECT_EQ(form.activePageNumber(), 2);
-    EXPECT_FALSE(form.SpeedButton2->isChecked());
-    EXPECT_EQ(form.ListBox2->selectionMode(), QAbstractItemView::SingleSelection);
-    ASSERT_EQ(form.ListBox2->selectedItems().size(), 1);
-    EXPECT_EQ(form.ListBox2->selectedItems().first()->text(),
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SpeedButton2")->isChecked());
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox2")->selectionMode(),
+              QAbstractItemView::SingleSelection);
+    ASSERT_EQ(kontrolle<QListWidget>(form, "ListBox2")->selectedItems().size(), 1);
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox2")->selectedItems().first()->text(),
               QStringLiteral("Zander, Anna (Annie)"));
 }
 
@@ -146,28 +151,28 @@ TEST_F(InsertionTest, DurchschlagenInsertsForEverySelectedPupil) {
 // does, and exactly the highlighted pupils receive the block.
 TEST_F(InsertionTest, DurchschlagenFillsOnlyTheHighlightedPupils) {
     TForm1& form = startWithLibrary();
-    clickEntry(form.ListBox1, QStringLiteral("Ordnung"));
-    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
-    ASSERT_TRUE(form.SpeedButton2->isChecked());
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Ordnung"));
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SpeedButton2"), Qt::LeftButton);
+    ASSERT_TRUE(kontrolle<QToolButton>(form, "SpeedButton2")->isChecked());
     // A plain click replaces the selection: the pupil shown before ("Albers,
     // Klaus") is no longer highlighted.
     selectPupil(QStringLiteral("Berg, Anna Lena"));
-    ASSERT_EQ(form.ListBox2->selectedItems().size(), 1);
+    ASSERT_EQ(kontrolle<QListWidget>(form, "ListBox2")->selectedItems().size(), 1);
     // Shift+click selects the range, Ctrl+click takes one out again.
     selectPupil(QStringLiteral("Zander, Anna (Annie)"), Qt::ShiftModifier);
-    EXPECT_EQ(form.ListBox2->selectedItems().size(), 3);
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox2")->selectedItems().size(), 3);
     selectPupil(QStringLiteral("Yilmaz, Emre"), Qt::ControlModifier);
     QStringList markiert;
-    for (const QListWidgetItem* item : form.ListBox2->selectedItems())
+    for (const QListWidgetItem* item : kontrolle<QListWidget>(form, "ListBox2")->selectedItems())
         markiert << item->text();
     markiert.sort();
     EXPECT_EQ(markiert, (QStringList{"Berg, Anna Lena", "Zander, Anna (Annie)"}));
     // The highlight is as strong when the list has not got the focus.
-    const QPalette palette = form.ListBox2->palette();
+    const QPalette palette = kontrolle<QListWidget>(form, "ListBox2")->palette();
     EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight),
               palette.color(QPalette::Active, QPalette::Highlight));
 
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(sectionText(QStringLiteral("Berg, Anna Lena"), 1),
               QStringLiteral("Ihre Ordnung ist vorbildlich."));
     EXPECT_EQ(sectionText(QStringLiteral("Zander, Anna (Annie)"), 1),
@@ -182,11 +187,11 @@ TEST_F(InsertionTest, NameAndPronounToggleOnADoubleFirstName) {
     typeInto(1, QStringLiteral("Anna Lena arbeitet"));
     selectText(memo(1), 5, 4); // "Lena"
     const int before = form.undoHistory().top();
-    QTest::mouseClick(form.SB_ErSieName, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SB_ErSieName"), Qt::LeftButton);
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Sie arbeitet"));
     EXPECT_EQ(form.undoHistory().top(), before + 2);
     selectText(memo(1), 0, 3);
-    form.M_ErSieName->trigger();
+    kontrolle<QAction>(form, "M_ErSieName")->trigger();
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Anna Lena arbeitet"));
     EXPECT_EQ(sectionText(QStringLiteral("Berg, Anna Lena"), 1),
               QStringLiteral("Anna Lena arbeitet"));
@@ -204,7 +209,7 @@ TEST_F(InsertionTest, TheClipboardCarriesTextbausteine) {
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     typeInto(1, QStringLiteral("Anna hilft gern. Sie lacht viel."));
     selectText(memo(1), 0, 32);
-    QTest::mouseClick(form.Kopieren, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "Kopieren"), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("# hilft gern. Sie lacht viel."));
 
     // Pasted for a boy, the text takes his name and pronouns.
@@ -251,11 +256,11 @@ TEST_F(InsertionTest, PastingNearTheLimitKeepsTheTextThatWasThere) {
 
 TEST_F(InsertionTest, MiddleBoxPopupCommands) {
     TForm1& form = startWithLibrary();
-    ASSERT_FALSE(form.MemoX->recordText().isEmpty());
-    form.Neu2->trigger();
+    ASSERT_FALSE(kontrolle<SectionTextBox>(form, "MemoX")->recordText().isEmpty());
+    kontrolle<QAction>(form, "Neu2")->trigger();
     EXPECT_TRUE(form.composing());
-    EXPECT_TRUE(form.MemoX->recordText().isEmpty());
-    QTest::keyClicks(form.MemoX, QStringLiteral("# hilft."));
-    form.Leeren1->trigger();
-    EXPECT_TRUE(form.MemoX->recordText().isEmpty());
+    EXPECT_TRUE(kontrolle<SectionTextBox>(form, "MemoX")->recordText().isEmpty());
+    QTest::keyClicks(kontrolle<SectionTextBox>(form, "MemoX"), QStringLiteral("# hilft."));
+    kontrolle<QAction>(form, "Leeren1")->trigger();
+    EXPECT_TRUE(kontrolle<SectionTextBox>(form, "MemoX")->recordText().isEmpty());
 }

@@ -12,7 +12,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -35,28 +37,28 @@ protected:
 TEST_F(HyphenationTest, AHyphenatedWordIsTakenIntoTheList) {
     TForm1& form = startWithLibrary();
     typeInto(1, QStringLiteral("Die Haus-auf-ga-be, die er macht."));
-    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
     doubleClickAt(1, 10); // inside "auf"
     EXPECT_EQ(memo(1)->textCursor().selectedText(), QStringLiteral("Haus-auf-ga-be,"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Haus-auf-ga-be,"));
-    EXPECT_TRUE(form.SB_InTrennliste->isEnabled());
-    EXPECT_TRUE(form.PU_InTrennliste->isEnabled());
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
+    EXPECT_TRUE(kontrolle<QAction>(form, "PU_InTrennliste")->isEnabled());
 
-    QTest::mouseClick(form.SB_InTrennliste, Qt::LeftButton);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SB_InTrennliste"), Qt::LeftButton);
     EXPECT_TRUE(form.trennliste().eintrag(1).aktiv());
     EXPECT_EQ(form.trennliste().eintrag(1).Wort, QStringLiteral("Hausaufgabe"));
     EXPECT_EQ(form.trennliste().eintrag(1).Trennung, QStringLiteral("Haus- auf- ga- be"));
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausaufgabe, die er macht."));
     EXPECT_EQ(sectionText(QStringLiteral("Albers, Klaus"), 1),
               QStringLiteral("Die Hausaufgabe, die er macht."));
-    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
-    EXPECT_FALSE(form.PU_InTrennliste->isEnabled());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
+    EXPECT_FALSE(kontrolle<QAction>(form, "PU_InTrennliste")->isEnabled());
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 
     // A word without a hyphen does not enable the command.
     doubleClickAt(1, 1);
     EXPECT_EQ(memo(1)->textCursor().selectedText(), QStringLiteral("Die"));
-    EXPECT_FALSE(form.SB_InTrennliste->isEnabled());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
 }
 
 TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
@@ -66,11 +68,14 @@ TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     typeInto(1, QStringLiteral("Ihre Aufgaben macht sie."));
     selectPupil(QStringLiteral("Albers, Klaus"));
-    form.mappe().Geaendert = false;
+    form.sitzung().setMappeGeaendert(false);
 
     memo(1)->setFocus();
-    form.PU_TWZeigen->trigger();
+    // Showing the break points is no edit, not even for a moment.
+    QSignalSpy geaendert(&form.sitzung(), &Sitzung::mappeGeaendertChanged);
+    kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
     EXPECT_TRUE(form.hyphenationPreviewShown());
+    EXPECT_EQ(geaendert.count(), 0);
     // Also inside a longer word.
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Die Hausauf- ga- be ist gut."));
     EXPECT_TRUE(memo(1)->isReadOnly());
@@ -93,7 +98,7 @@ TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
 
     // Changing the page ends the preview as well.
     memo(1)->setFocus();
-    form.PU_TWZeigen->trigger();
+    kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
     ASSERT_TRUE(form.hyphenationPreviewShown());
     form.activatePage(2);
     EXPECT_FALSE(form.hyphenationPreviewShown());
@@ -116,8 +121,8 @@ TEST_F(HyphenationTest, CommandsInThePreviewActOnTheRealText) {
     const Case cases[] = {
         {"Einfügen", int(preview.size()), 0,
          [this](TForm1& form) {
-             clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
-             form.SB_ImmerAnhangen->setChecked(true);
+             clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
+             kontrolle<QToolButton>(form, "SB_ImmerAnhangen")->setChecked(true);
              form.Button1Click();
          },
          text + QStringLiteral(" Klaus Mitarbeit ist gut.")},
@@ -139,7 +144,7 @@ TEST_F(HyphenationTest, CommandsInThePreviewActOnTheRealText) {
         TForm1& form = startWithLibrary();
         form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
         typeInto(1, text);
-        form.PU_TWZeigen->trigger();
+        kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
         ASSERT_EQ(memo(1)->recordText(), preview);
         TextState selection = TextBoxState::of(memo(1));
         selection.selectionStart = c.start;
@@ -162,7 +167,7 @@ TEST_F(HyphenationTest, OpeningAFolderEndsThePreview) {
     form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
     typeInto(1, QStringLiteral("Die Hausaufgabe ist gut."));
     memo(1)->setFocus();
-    form.PU_TWZeigen->trigger();
+    kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
     ASSERT_TRUE(form.hyphenationPreviewShown());
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("Zeugnismappe speichern"))
         .openFileAnswer(m_folderPath);
@@ -188,7 +193,7 @@ TEST_F(HyphenationTest, TheDictionaryDialogWorksOnACopy) {
         liste.setze(2, QStringLiteral("Rechenheft"), QStringLiteral("Rechen- heft"));
         return false; // cancelled
     };
-    form.Silbentrennungbearbeiten1->trigger();
+    kontrolle<QAction>(form, "Silbentrennungbearbeiten1")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form.trennliste().eintrag(2).aktiv());
 
@@ -196,7 +201,7 @@ TEST_F(HyphenationTest, TheDictionaryDialogWorksOnACopy) {
         liste.setze(2, QStringLiteral("Rechenheft"), QStringLiteral("Rechen- heft"));
         return true;
     };
-    form.Silbentrennungbearbeiten1->trigger();
+    kontrolle<QAction>(form, "Silbentrennungbearbeiten1")->trigger();
     EXPECT_EQ(form.trennliste().eintrag(2).Trennung, QStringLiteral("Rechen- heft"));
 }
 
@@ -210,7 +215,7 @@ TEST_F(HyphenationTest, F7OpensTheRealDialogAndTakesItsListOnUebernehmen) {
         kontrolle<QPushButton>(*dialog, "B_Neu")->click();
         kontrolle<QPushButton>(*dialog, "B_Uebernehmen")->click();
     });
-    form.Silbentrennungbearbeiten1->trigger();
+    kontrolle<QAction>(form, "Silbentrennungbearbeiten1")->trigger();
     EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
     EXPECT_NE(form.trennliste().eintragMitWort(QStringLiteral("Rechenheft")), 0);
 
@@ -221,7 +226,7 @@ TEST_F(HyphenationTest, F7OpensTheRealDialogAndTakesItsListOnUebernehmen) {
         kontrolle<QPushButton>(*dialog, "B_Neu")->click();
         kontrolle<QPushButton>(*dialog, "B_Abbrechen")->click();
     });
-    form.Silbentrennungbearbeiten1->trigger();
+    kontrolle<QAction>(form, "Silbentrennungbearbeiten1")->trigger();
     EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
 }
 
@@ -234,7 +239,7 @@ TEST_F(HyphenationTest, TheListSurvivesARestart) {
     typeInto(1, QStringLiteral("Das Re-chen-heft"));
     memo(1)->setFocus();
     doubleClickAt(1, 8);
-    form.PU_InTrennliste->trigger();
+    kontrolle<QAction>(form, "PU_InTrennliste")->trigger();
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Das Rechenheft"));
 
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"))

@@ -1,19 +1,21 @@
 // Undo and redo in the main window.
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/BausteinFixture.h"
+#include "ui/support/Kontrolle.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
 class UndoTest : public BausteinFixture {
 protected:
     void expectStates(bool undo, bool redo) {
-        EXPECT_EQ(m_form->SB_Undo->isEnabled(), undo);
-        EXPECT_EQ(m_form->M_Undo->isEnabled(), undo);
-        EXPECT_EQ(m_form->SB_Redo->isEnabled(), redo);
-        EXPECT_EQ(m_form->M_Redo->isEnabled(), redo);
+        EXPECT_EQ(kontrolle<QToolButton>(*m_form, "SB_Undo")->isEnabled(), undo);
+        EXPECT_EQ(kontrolle<QAction>(*m_form, "M_Undo")->isEnabled(), undo);
+        EXPECT_EQ(kontrolle<QToolButton>(*m_form, "SB_Redo")->isEnabled(), redo);
+        EXPECT_EQ(kontrolle<QAction>(*m_form, "M_Redo")->isEnabled(), redo);
     }
 };
 
@@ -21,8 +23,9 @@ TEST_F(UndoTest, NothingToUndoAfterStart) {
     TForm1& form = startWithLibrary();
     expectStates(false, false);
     EXPECT_EQ(form.undoHistory().top(), 0);
-    EXPECT_EQ(form.M_Undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(form.M_Redo->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(kontrolle<QAction>(form, "M_Undo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(kontrolle<QAction>(form, "M_Redo")->shortcut(),
+              QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
 }
 
 TEST_F(UndoTest, TheFirstUndoAfterABlankChangesNothingVisible) {
@@ -59,16 +62,18 @@ TEST_F(UndoTest, UndoSwitchesBackToThePupilAndPageOfTheStep) {
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     form.activatePage(2);
     typeInto(2, QStringLiteral("Anna hilft "));
-    ASSERT_EQ(form.Label1->text(), QStringLiteral("Zander, Anna (Annie)"));
+    ASSERT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Zander, Anna (Annie)"));
 
     int undos = 0;
-    while (form.Label1->text() != QStringLiteral("Albers, Klaus") && undos < 20) {
+    while (kontrolle<QLabel>(form, "Label1")->text() != QStringLiteral("Albers, Klaus") &&
+           undos < 20) {
         form.SB_UndoClick();
         ++undos;
     }
-    ASSERT_EQ(form.Label1->text(), QStringLiteral("Albers, Klaus"));
+    ASSERT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Albers, Klaus"));
     EXPECT_EQ(form.activePageNumber(), 1);
-    EXPECT_EQ(form.ListBox2->currentItem()->text(), QStringLiteral("Albers, Klaus"));
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox2")->currentItem()->text(),
+              QStringLiteral("Albers, Klaus"));
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Klaus liest."));
     // Anna's text went back to where her steps began.
     EXPECT_EQ(sectionText(QStringLiteral("Zander, Anna (Annie)"), 2), QString());
@@ -76,7 +81,7 @@ TEST_F(UndoTest, UndoSwitchesBackToThePupilAndPageOfTheStep) {
     // Redo returns to Anna, her page and her text.
     while (form.undoHistory().canRedo())
         form.SB_RedoClick();
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Zander, Anna (Annie)"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Zander, Anna (Annie)"));
     EXPECT_EQ(form.activePageNumber(), 2);
     EXPECT_EQ(memo(2)->recordText(), QStringLiteral("Anna hilft "));
 }
@@ -107,11 +112,12 @@ TEST_F(UndoTest, CtrlZInATextBoxUndoesTheWindowsSteps) {
     TForm1& form = startWithLibrary();
     typeInto(1, QStringLiteral("Ein Satz "));
     QTest::keyClick(memo(1), Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(form.ListBox2, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(kontrolle<QListWidget>(form, "ListBox2"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Ein Satz"));
     // The first redo restores what the last undo restored, the next one more.
     const int top = form.undoHistory().top();
-    QTest::keyClick(form.ListBox2, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(kontrolle<QListWidget>(form, "ListBox2"), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(form.undoHistory().top(), top + 1);
     QTest::keyClick(memo(1), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Ein Satz "));
@@ -119,17 +125,19 @@ TEST_F(UndoTest, CtrlZInATextBoxUndoesTheWindowsSteps) {
 
 TEST_F(UndoTest, InsertionIsUndoableAndTheBlockStaysSelected) {
     TForm1& form = startWithLibrary();
-    clickEntry(form.ListBox3, QStringLiteral("Ordnung"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Ordnung"));
     form.Button1Click();
     ASSERT_EQ(memo(1)->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
     form.SB_UndoClick(); // the state right after the insertion
     EXPECT_EQ(memo(1)->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
     form.SB_UndoClick();
     EXPECT_EQ(memo(1)->recordText(), QString());
-    ASSERT_NE(form.ListBox3->currentItem(), nullptr);
-    EXPECT_EQ(form.ListBox3->currentItem()->text(), QStringLiteral("Ordnung"));
-    EXPECT_TRUE(form.ListBox3->currentItem()->isSelected());
-    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
+    ASSERT_NE(kontrolle<QListWidget>(form, "ListBox3")->currentItem(), nullptr);
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox3")->currentItem()->text(),
+              QStringLiteral("Ordnung"));
+    EXPECT_TRUE(kontrolle<QListWidget>(form, "ListBox3")->currentItem()->isSelected());
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              QStringLiteral("Seine Ordnung ist vorbildlich."));
 }
 
 TEST_F(UndoTest, OpeningAFolderEmptiesTheHistory) {
