@@ -77,6 +77,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     connectTrennung();
     applyWindowFonts();
     connectEinrichten();
+    connectSitzung();
 
     clearWindowTexts();
     setFolderState(false);
@@ -95,6 +96,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
 TForm1::~TForm1() {
     // Children still send focus and change signals while QWidget tears them
     // down; by then the documents of this window are gone.
+    QObject::disconnect(&m_sitzung, nullptr, this, nullptr);
     for (QObject* child : findChildren<QObject*>()) {
         child->removeEventFilter(this);
         QObject::disconnect(child, nullptr, this, nullptr);

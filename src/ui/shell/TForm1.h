@@ -127,7 +127,7 @@ public:
     // The hyphenation list (LocalStr.bin), read at start and written at close.
     TTrennliste& trennliste() { return m_trennliste; }
     const QString& startPassword() const { return m_sitzung.startPassword(); }
-    bool cancelMark() const { return m_cancelMark; }
+    bool cancelMark() const { return m_sitzung.abbruchMarke(); }
     // The library's modified flag (set by the text-block commands).
     void setLibraryModified(bool modified) { m_sitzung.setBibliothekGeaendert(modified); }
 
@@ -326,7 +326,6 @@ private:
     void readSettings();
     bool passwordCheck();
     void runSplash();
-    void openLastDocuments();
     bool closingSequence();
     QSize screenSize() const;
 
@@ -359,12 +358,8 @@ private:
     void connectUndo();
     void connectTrennung();
     void showSelectedBlock();
-    bool askLibrarySave(bool mitHilfe);
-    QString libraryDirectory() const;
     void fillBlockListAfterRead();
     bool writeLibrary(const QString& path);
-    QString askLibraryFileName(const QString& title);
-    bool libraryClosingQuestion();
     void restoreUndoStep(const TUndoBuf& step);
     void updateUndoButtons();
     void memoDoubleClicked(int index);
@@ -373,8 +368,8 @@ private:
     QString sectionRecordText(int index) const;
 
     // TForm1Files.cpp
-    bool askSaveQuestion(const Message& question, const std::function<bool()>& save);
-    bool askSaveFolder(bool openQuestion);
+    // Follows the session's signals: store, show and refill.
+    void connectSitzung();
     QString folderDirectory() const;
     void clearWindowTexts();
 
@@ -537,7 +532,6 @@ private:
     bool m_started = false;
     bool m_closing = false;
     bool m_closed = false;
-    bool m_cancelMark = false;
 
     int m_currentSlot = 0;
     int m_shownSlot = 0;

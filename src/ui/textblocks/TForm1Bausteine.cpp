@@ -5,7 +5,7 @@
 // show and what the library holds never part.
 #include "ui/shell/TForm1.h"
 
-#include "core/classfolder/SectionPages.h"
+#include "core/session/Bausteinbefehle.h"
 #include "core/textblocks/BausteinRegeln.h"
 #include "render/WindowsColor.h"
 #include "ui/classfolder/SectionTextBox.h"
@@ -21,8 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-using BausteinRegeln::Vorgang;
 
 // Refills a list without running its click handler.
 void fill(QListWidget* list, const QStringList& entries) {
@@ -236,64 +234,40 @@ void TForm1::BitBtn3Click() {
     m_composing = true;
 }
 
+// The name dialog TTitelDlg, or the tests' stand-in.
+static std::optional<QString> nameAusDialog(const QString& ergebnis) {
+    if (ergebnis == TTitelDlg::kAbgebrochen)
+        return std::nullopt;
+    return ergebnis;
+}
+
 bool TForm1::B_InListeClick() {
     endLastReportDisplay();
     const QString memo = MemoX->recordText().trimmed();
     MemoX->setRecordText(memo);
-    if (const std::optional<Message> refusal = BausteinRegeln::zuKurzZumAblegen(memo)) {
-        m_env.prompter->show(*refusal);
-        MemoX->setFocus();
-        return false;
-    }
-    const auto nameDialog = [this](const QString& vorschlag) {
-        return askBlockName ? askBlockName(vorschlag) : TTitelDlg::frage(this, vorschlag);
-    };
-
-    QString name;
-    for (;;) {
-        // All 999 slots used: nothing to store and nothing said.
-        if (m_listen.feld().ersterFreierSlot() == 0)
-            return false;
-        const QString result = nameDialog(QString());
-        if (result == TTitelDlg::kAbgebrochen)
-            return false;
-        name = BausteinRegeln::bereinigterName(result);
-        if (name.isEmpty()) {
-            if (m_env.prompter->show(BausteinRegeln::keinNameFrage(Vorgang::Ablegen),
-                                     Prompter::Button::Yes | Prompter::Button::Cancel) ==
-                Prompter::Answer::Yes)
-                continue;
-            return false;
-        }
-        if (const int traeger = BausteinRegeln::namensTraeger(m_listen.feld(), name)) {
-            if (m_env.prompter->show(BausteinRegeln::nameVergebenMeldung(
-                                         m_listen.feld().slot(traeger).Text, Vorgang::Ablegen),
-                                     Prompter::Button::Ok | Prompter::Button::Cancel) ==
-                Prompter::Answer::Ok)
-                continue;
-            return false;
-        }
-        break;
-    }
-
-    QString text = BausteinRegeln::mitSatzende(MemoX->recordText(), m_settings.checkSentenceEnd());
-    if (m_shownSlot > 0)
-        text = BausteinRegeln::mitPlatzhalter(text,
-                                              m_mappe.Klasse.Kinder[size_t(m_shownSlot)].Vorname);
-    MemoX->setRecordText(text);
-
     const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
-    const bool inFachliste = m_settings.newBlocksIntoSectionList() && page > 0;
-    if (m_listen.ablegen(name, text, page, inFachliste) == 0)
+    const std::optional<QString> vorname =
+        m_shownSlot > 0 ? std::optional<QString>(m_mappe.Klasse.Kinder[size_t(m_shownSlot)].Vorname)
+                        : std::nullopt;
+    const Bausteinbefehle::Ergebnis ergebnis =
+        Bausteinbefehle(m_sitzung).ablegen(memo, page, vorname, [this](const QString& vorschlag) {
+            return nameAusDialog(askBlockName ? askBlockName(vorschlag)
+                                              : TTitelDlg::frage(this, vorschlag));
+        });
+    if (ergebnis.status == Bausteinbefehle::Ergebnis::Status::ZuKurz)
+        MemoX->setFocus();
+    if (!ergebnis.text.isEmpty())
+        MemoX->setRecordText(ergebnis.text);
+    if (ergebnis.status != Bausteinbefehle::Ergebnis::Status::Gespeichert)
         return false;
 
     clearSelection(ListBox1);
     clearSelection(ListBox3);
     refillBlockLists();
-    m_activeList = inFachliste ? ListBox3 : ListBox1;
-    selectEntry(m_activeList, name);
-    if (inFachliste)
-        selectEntry(ListBox4, text);
+    m_activeList = ergebnis.inFachliste ? ListBox3 : ListBox1;
+    selectEntry(m_activeList, ergebnis.name);
+    if (ergebnis.inFachliste)
+        selectEntry(ListBox4, ergebnis.text);
     m_composing = false;
     updateBlockCommandStates();
     return true;
@@ -309,60 +283,27 @@ void TForm1::Button6Click() {
         list->clearSelection();
         current->setSelected(true);
     }
-    if (const std::optional<Message> refusal =
-            BausteinRegeln::zuKurzZumAendern(MemoX->recordText())) {
-        m_env.prompter->show(*refusal);
-        MemoX->setFocus();
-        return;
-    }
     const QListWidgetItem* current = list->currentItem();
     const int slot = current ? m_listen.bausteinZu(current->text()) : 0;
-    if (slot == 0)
-        return;
-    const QString alterName = m_listen.feld().slot(slot).Name;
-
-    QString name;
-    for (;;) {
-        const QString result =
-            askBlockName ? askBlockName(alterName) : TTitelDlg::frage(this, alterName);
-        if (result == TTitelDlg::kAbgebrochen)
-            return;
-        name = BausteinRegeln::bereinigterName(result);
-        if (name.isEmpty()) {
-            if (m_env.prompter->show(BausteinRegeln::keinNameFrage(Vorgang::Aendern),
-                                     Prompter::Button::Yes | Prompter::Button::Cancel) ==
-                Prompter::Answer::Yes)
-                continue;
-            return;
-        }
-        if (const int traeger = BausteinRegeln::namensTraeger(m_listen.feld(), name, slot)) {
-            if (m_env.prompter->show(BausteinRegeln::nameVergebenMeldung(
-                                         m_listen.feld().slot(traeger).Text, Vorgang::Aendern),
-                                     Prompter::Button::Ok | Prompter::Button::Cancel) ==
-                Prompter::Answer::Ok)
-                continue;
-            return;
-        }
-        break;
-    }
-
-    const QString text =
-        BausteinRegeln::mitSatzende(MemoX->recordText(), m_settings.checkSentenceEnd());
-    MemoX->setRecordText(text);
-    // The changed block is listed for the shown page; it is selected in the
-    // section list when it was there before, else in the list of all blocks.
     const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
-    const bool inListe =
-        istAbschnittsSeite(page) && !ListBox3->findItems(alterName, Qt::MatchExactly).isEmpty();
-    m_listen.aendern(slot, name, text, page);
+    const Bausteinbefehle::Ergebnis ergebnis = Bausteinbefehle(m_sitzung).aendern(
+        slot, MemoX->recordText(), page, [this](const QString& vorschlag) {
+            return nameAusDialog(askBlockName ? askBlockName(vorschlag)
+                                              : TTitelDlg::frage(this, vorschlag));
+        });
+    if (ergebnis.status == Bausteinbefehle::Ergebnis::Status::ZuKurz)
+        MemoX->setFocus();
+    if (ergebnis.status != Bausteinbefehle::Ergebnis::Status::Gespeichert)
+        return;
 
+    MemoX->setRecordText(ergebnis.text);
     clearSelection(ListBox1);
     clearSelection(ListBox3);
     refillBlockLists();
-    m_activeList = inListe ? ListBox3 : ListBox1;
-    selectEntry(m_activeList, name);
-    if (inListe)
-        selectEntry(ListBox4, text);
+    m_activeList = ergebnis.inFachliste ? ListBox3 : ListBox1;
+    selectEntry(m_activeList, ergebnis.name);
+    if (ergebnis.inFachliste)
+        selectEntry(ListBox4, ergebnis.text);
     m_composing = false;
     updateBlockCommandStates();
 }
@@ -371,12 +312,8 @@ void TForm1::Button5Click() {
     QListWidget* list = m_activeList;
     if (!list || !list->currentItem() || m_listen.bausteinZu(list->currentItem()->text()) == 0)
         return;
-    if (m_env.prompter->show(BausteinRegeln::loeschenFrage(),
-                             Prompter::Button::Yes | Prompter::Button::No) != Prompter::Answer::Yes)
+    if (!Bausteinbefehle(m_sitzung).loeschen(selectedEntries(list)))
         return;
-    QStringList namen = selectedEntries(list);
-    std::reverse(namen.begin(), namen.end());
-    m_listen.loeschen(namen);
     clearSelection(ListBox1);
     clearSelection(ListBox3);
     refillBlockLists();
@@ -384,12 +321,10 @@ void TForm1::Button5Click() {
 
 void TForm1::SB_InFachListeClick() {
     const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
-    if (page == 0)
-        return;
     const QStringList namen = selectedEntries(ListBox1);
-    if (namen.isEmpty())
+    if (page == 0 || namen.isEmpty())
         return;
-    m_listen.inListe(namen, page);
+    Bausteinbefehle(m_sitzung).inListe(namen, page);
     refillSectionList();
 }
 
@@ -397,9 +332,7 @@ void TForm1::SB_AusFachListeClick() {
     const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
     if (page == 0)
         return;
-    QStringList namen = selectedEntries(ListBox3);
-    std::reverse(namen.begin(), namen.end());
-    m_listen.ausListe(namen, page);
+    Bausteinbefehle(m_sitzung).ausListe(selectedEntries(ListBox3), page);
     refillSectionList();
 }
 
@@ -407,6 +340,6 @@ void TForm1::M_AusFachlisteClick() {
     const int page = m_sitzung.hasFolder() ? activePageNumber() : 0;
     if (page == 0)
         return;
-    m_listen.listeLeeren(page);
+    Bausteinbefehle(m_sitzung).listeLeeren(page);
     refillSectionList();
 }

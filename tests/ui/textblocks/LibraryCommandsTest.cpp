@@ -3,6 +3,7 @@
 #include "core/textblocks/Fachlisten.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/BausteinFixture.h"
+#include "ui/support/Kontrolle.h"
 
 #include <QAction>
 #include <QFile>
@@ -180,4 +181,20 @@ TEST_F(LibraryCommandsTest, SavingTheFolderExportsTheListsAndReadingItImportsThe
     ASSERT_NE(slot, 0);
     EXPECT_TRUE(again.bibliothek().Feld.slot(slot).hatMarke(4));
     EXPECT_TRUE(entries(again.ListBox1).contains(QStringLiteral("Streitet")));
+}
+
+// A library without blocks leaves no block of the old one in the middle
+// box, where "&Einfügen" would still put it into a text.
+TEST_F(LibraryCommandsTest, OpeningAnEmptyLibraryEmptiesTheMiddleBox) {
+    TForm1& form = startWithLibrary();
+    auto* memoX = kontrolle<SectionTextBox>(form, "MemoX");
+    ASSERT_FALSE(memoX->recordText().isEmpty());
+    const QString leer = tempPath(QStringLiteral("Leer.zbs"));
+    ASSERT_TRUE(BausteinFile::write(TBausteinFeld(), leer, 0).ok);
+
+    m_prompter.openFileAnswer(leer);
+    form.ffnen1Click();
+    EXPECT_EQ(form.bibliothek().DateiName, leer);
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox1")->count(), 0);
+    EXPECT_TRUE(memoX->recordText().isEmpty());
 }
