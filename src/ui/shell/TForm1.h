@@ -1,14 +1,19 @@
 #pragma once
-// TForm1, the main window. It exists for the whole run and owns the live
-// documents: the open class folder (Zeugnismappe), the text-block library,
-// the settings record and the hyphenation list, plus the read-only template
-// folder (Vorlagemappe) of last half-year.
+// TForm1, the main window. It exists for the whole run and shows the
+// session (Sitzung), which holds the open documents: the class folder
+// (Zeugnismappe), the text-block library, the settings record and the
+// hyphenation list, plus the read-only template folder of last half-year.
+// The file, library, block-list, start and closing commands are the
+// session's (core/session); the window gathers input, calls them and
+// follows the session's signals.
 //
 // The class is split into files by concern:
-//   ui/shell/TForm1.cpp            widgets, menus, speed buttons, status bar, layout rules
+//   ui/shell/TForm1.cpp            the areas put together, status bar, fonts, layout rules
+//                                  (menus: Hauptmenue; tool bar: Werkzeugleiste; block
+//                                  panels: BausteinText, BausteinKnoepfe, Fachliste)
 //   ui/shell/TForm1Commands.cpp    command states (with and without a folder), help, info
 //   ui/shell/TForm1Start.cpp       program start and the closing sequence
-//   ui/shell/TForm1Files.cpp       new, open, save, save as; reading and writing folders
+//   ui/shell/TForm1Files.cpp       new, open, save, save as; the session's signals
 //   ui/classfolder/TForm1Pupil.cpp per-pupil editing: store/show, keys, counter, gauge,
 //                                  void markers, empty-field search, clearing, clipboard
 //   ui/classfolder/TForm1Pages.cpp the section, grades and courses pages
@@ -44,6 +49,8 @@
 #include "core/textblocks/TextCommands.h"
 #include "core/texttools/TTrennliste.h"
 #include "core/texttools/UndoHistory.h"
+#include "ui/shell/Hauptmenue.h"
+#include "ui/shell/Werkzeugleiste.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -55,7 +62,10 @@
 #include <memory>
 #include <optional>
 
+class BausteinKnoepfe;
+class BausteinText;
 class Druckerzugang;
+class Fachliste;
 class GradeField;
 class Prompter;
 class QAbstractButton;
@@ -79,7 +89,9 @@ class SectionTextBox;
 class TEinrichtenDlg;
 class Waiter;
 
-class TForm1 : public QMainWindow {
+// The menus, pop-up menus and tool bar are built by Hauptmenue and
+// Werkzeugleiste; their entries are members of the window by their names.
+class TForm1 : public QMainWindow, public Hauptmenue, public Werkzeugleiste {
     Q_OBJECT
 public:
     // What the window needs from outside; tests replace every part.
@@ -304,16 +316,13 @@ protected:
 
 private:
     // TForm1.cpp
-    void createActions();
-    void createMenus();
-    void createSpeedButtons();
+    // Connects the menu and tool bar entries to the commands.
+    void connectMenus();
     void createAreas();
     void createPages();
     void createStatusBar();
-    void createPopupMenus();
+    void connectPopupMenus();
     void connectEditing();
-    QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
-                        const QKeySequence& key = {}, const QString& hint = {});
     QToolButton* addSpeedButton(QWidget* parent, const char* name, const QString& icon,
                                 const QString& hint);
     // Keeps a command disabled until its handler is built.
@@ -433,90 +442,6 @@ public:
     QLabel* statusPanel1 = nullptr;
     QLabel* statusPanel2 = nullptr;
 
-    // Speed buttons of the tool bar
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SB_ScriptEditor = nullptr;
-    QToolButton* SB_CheckWortsatz = nullptr;
-    QToolButton* SB_CheckOut = nullptr;
-    QToolButton* SB_Undo = nullptr;
-    QToolButton* SB_Redo = nullptr;
-    QToolButton* SB_DiskBackup = nullptr;
-    QToolButton* SpeedButton10 = nullptr;
-
-    // Menus and their entries
-    QMenu* Datei1 = nullptr;
-    QMenu* Bearbeiten1 = nullptr;
-    QMenu* Suchen1 = nullptr;
-    QMenu* Textbausteine1 = nullptr;
-    QMenu* Extra1 = nullptr;
-    QMenu* Hilfe1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    QAction* M_NeueKlasse = nullptr;
-    QAction* Klasseffnen1 = nullptr;
-    QAction* Klassespeichern1 = nullptr;
-    QAction* Klassespeichernunter1 = nullptr;
-    QAction* Sicherheitskopieverwenden2 = nullptr;
-    QAction* M_Zeugnisdrucken = nullptr;
-    QAction* Beenden1 = nullptr;
-    QAction* M_Undo = nullptr;
-    QAction* M_Redo = nullptr;
-    QAction* M_Cut = nullptr;
-    QAction* M_Copy = nullptr;
-    QAction* M_Paste = nullptr;
-    QAction* M_Loschen = nullptr;
-    QAction* M_SelectAll = nullptr;
-    QAction* M_ErSieName = nullptr;
-    QAction* BewertungsthemabeiallenSchlernleeren1 = nullptr;
-    QAction* Zeugnismappekomplettleeren1 = nullptr;
-    QAction* Suchen2 = nullptr;
-    QAction* Ersetzen1 = nullptr;
-    QAction* Suchewiederholen1 = nullptr;
-    QAction* M_TextSearch = nullptr;
-    QAction* M_SchulerSearch = nullptr;
-    QAction* M_MappeSearch = nullptr;
-    QAction* LeereFeldersuchen1 = nullptr;
-    QAction* Neu1 = nullptr;
-    QAction* ffnen1 = nullptr;
-    QAction* M_SpeicherBaustein = nullptr;
-    QAction* Speichernunter1 = nullptr;
-    QAction* RechtschreibprfungTextbausteien1 = nullptr;
-    QAction* M_AusFachliste = nullptr;
-    QAction* M_KlasseEdit = nullptr;
-    QAction* Optionen2 = nullptr;
-    QAction* M_CheckWortSatz = nullptr;
-    QAction* Silbentrennungbearbeiten1 = nullptr;
-    QAction* M_ScriptEditor = nullptr;
-    QAction* Hilfethemen1 = nullptr;
-    QAction* Hilfeverwenden1 = nullptr;
-    QAction* TipdesTages1 = nullptr;
-    QAction* Verknpfungerstellen1 = nullptr;
-    QAction* Info1 = nullptr;
-    // PopupMenu1 (section text boxes)
-    QAction* PU_Cut = nullptr;
-    QAction* PU_Copy = nullptr;
-    QAction* PU_Paste = nullptr;
-    QAction* Allesmarkieren1 = nullptr;
-    QAction* FeldinFormularentwerten1 = nullptr;
-    QAction* Linie1 = nullptr;
-    QAction* PU_InTrennliste = nullptr;
-    QAction* PU_TWZeigen = nullptr;
-    QAction* PU_CheckWortSatz = nullptr;
-    QAction* PU_ErSieName = nullptr;
-    QAction* ZeugnismappeimScriptEditorbearbeiten1 = nullptr;
-    QAction* Zusammenfassungzeigen1 = nullptr;
-    // PopupMenu2 (MemoX)
-    QAction* Kopieren1 = nullptr;
-    QAction* Ausschneiden1 = nullptr;
-    QAction* Einfgen1 = nullptr;
-    QAction* AllesMarkieren2 = nullptr;
-    QAction* Leeren1 = nullptr;
-    QAction* Neu2 = nullptr;
-
 private:
     Environment m_env;
     // The session this window shows: the one of the environment, or its own.
@@ -559,8 +484,9 @@ private:
     std::shared_ptr<Druckerzugang> m_eigeneDrucker; // shared_ptr: deleted where it was made
     QGridLayout* m_grid = nullptr;
     QWidget* m_rightTop = nullptr;
-    QWidget* m_rightBottom = nullptr;
-    QWidget* m_buttonColumn = nullptr;
+    Fachliste* m_fachliste = nullptr;
+    BausteinKnoepfe* m_bausteinKnoepfe = nullptr;
+    BausteinText* m_bausteinText = nullptr;
     QWidget* m_editRow = nullptr;
     QWidget* m_topArea = nullptr;
 };
