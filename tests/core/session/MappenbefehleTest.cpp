@@ -248,15 +248,18 @@ TEST_F(MappenbefehleTest, SaveQuestionSeesWhatTheWindowStores) {
 TEST_F(MappenbefehleTest, NewFolderAfterTheSaveQuestion) {
     const struct {
         Answer antwort;
+        bool gespeichert;  // the changed folder was written first
         bool eingerichtet; // the basic-settings dialog ran
     } faelle[] = {
-        {Answer::No, true},
-        {Answer::Cancel, false},
+        {Answer::Yes, true, true},
+        {Answer::No, false, true},
+        {Answer::Cancel, false, false},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(int(fall.antwort));
         fragen.gezeigt.clear();
-        oeffneBeispiel();
+        const QString datei = oeffneBeispiel();
+        sitzung.mappe().Klasse.Kinder[1].Abschnitte[0].Text = QStringLiteral("getippt");
         sitzung.setMappeGeaendert(true);
         fragen.antworten.enqueue(fall.antwort);
         bool gelaufen = false;
@@ -272,7 +275,10 @@ TEST_F(MappenbefehleTest, NewFolderAfterTheSaveQuestion) {
         });
         EXPECT_EQ(gelaufen, fall.eingerichtet);
         EXPECT_EQ(fragen.gezeigt[0].message, StartMessages::saveFolderQuestion());
+        EXPECT_EQ(liesMappe(datei).Kinder[1].Abschnitte[0].Text == QStringLiteral("getippt"),
+                  fall.gespeichert);
         EXPECT_EQ(sitzung.mappe().Klasse.Daten.Klasse.isEmpty(), fall.eingerichtet);
+        EXPECT_EQ(sitzung.abbruchMarke(), !fall.eingerichtet);
     }
 }
 

@@ -47,10 +47,12 @@ TEST_F(ProgrammendeTest, SaveQuestionsThenTheSettingsAreWritten) {
         QList<Answer> antworten;
         int fragenGezeigt;
         bool schliesst;
+        bool gespeichert; // the folder was written
     } faelle[] = {
-        {{Answer::Cancel}, 1, false},
-        {{Answer::No, Answer::Cancel}, 2, false},
-        {{Answer::No, Answer::No}, 2, true},
+        {{Answer::Cancel}, 1, false, false},
+        {{Answer::No, Answer::Cancel}, 2, false, false},
+        {{Answer::No, Answer::No}, 2, true, false},
+        {{Answer::Yes, Answer::No}, 2, true, true},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.antworten.size());
@@ -60,6 +62,7 @@ TEST_F(ProgrammendeTest, SaveQuestionsThenTheSettingsAreWritten) {
         const QString mappe = schreibeMappe(beispielKlasse());
         ASSERT_TRUE(Mappenbefehle(sitzung).lesen(mappe));
         sitzung.setHasFolder(true);
+        sitzung.mappe().Klasse.Kinder[1].Abschnitte[0].Text = QStringLiteral("getippt");
         sitzung.setMappeGeaendert(true);
         sitzung.setBibliothekGeaendert(true);
         fragen.antworten.enqueue(Answer::Yes); // "wirklich beenden ?"
@@ -75,6 +78,9 @@ TEST_F(ProgrammendeTest, SaveQuestionsThenTheSettingsAreWritten) {
         if (fall.fragenGezeigt > 1)
             EXPECT_EQ(fragen.gezeigt[2].message, BausteinFile::aenderungenSpeichernFrage(false));
         EXPECT_EQ(sitzung.abbruchMarke(), !fall.schliesst);
+        EXPECT_EQ(liesMappe(mappe).Kinder[1].Abschnitte[0].Text == QStringLiteral("getippt"),
+                  fall.gespeichert);
+        EXPECT_EQ(sitzung.mappeGeaendert(), !fall.gespeichert);
         ASSERT_TRUE(QFileInfo::exists(settingsDatei()));
         QSettings store(pfad(QStringLiteral("store.ini")), QSettings::IniFormat);
         EXPECT_EQ(SettingsFile::read(m_home.path(), store).record.lastFolderFile(),

@@ -343,10 +343,11 @@ TEST_F(BlockListsTest, TheGradesPageListLastsOnlyForTheRun) {
     TForm1& again = restart();
     EXPECT_NE(again.bibliothek().Feld.slotMitNamen(QStringLiteral("Noten")), 0);
     again.activatePage(kSeiteZensuren);
-    EXPECT_TRUE(entries(again.ListBox3).isEmpty());
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(again, "ListBox3")).isEmpty());
     // The section page's list came back from its list file.
     again.activatePage(1);
-    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
 }
 
 TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
@@ -366,9 +367,10 @@ TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
     EXPECT_TRUE(form.close());
     EXPECT_EQ(m_prompter.messageTexts().size(), 1);
     TForm1& again = restart();
-    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
     again.activatePage(2);
-    EXPECT_EQ(entries(again.ListBox3), QStringList{"Ordnung"});
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")), QStringList{"Ordnung"});
 }
 
 TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
@@ -388,9 +390,10 @@ TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
         .answer(Prompter::Answer::No, QStringLiteral("in der Zeugnismappe speichern"));
     EXPECT_TRUE(form.close());
     TForm1& again = restart();
-    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
     again.activatePage(2);
-    EXPECT_EQ(entries(again.ListBox3), QStringList{"Ordnung"});
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")), QStringList{"Ordnung"});
 
     // Saved, the emptied list is written with the library.
     again.M_AusFachliste->trigger();
@@ -399,9 +402,10 @@ TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
     EXPECT_TRUE(again.close());
     TForm1& third = restart();
     third.activatePage(2);
-    EXPECT_TRUE(entries(third.ListBox3).isEmpty());
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(third, "ListBox3")).isEmpty());
     third.activatePage(1);
-    EXPECT_EQ(entries(third.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(third, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
 }
 
 TEST_F(BlockListsTest, ATextChosenOnTheListTabBecomesTheSelectedBlock) {

@@ -181,11 +181,13 @@ TEST_F(LibraryCommandsTest, SavingTheFolderExportsTheListsAndReadingItImportsThe
     EXPECT_EQ(again.mappe().Klasse.Kinder[1].Abschnitte[1].Text, QStringLiteral("Hilft gern."));
     EXPECT_EQ(again.bibliothek().Feld.slot(2).hatMarke(2), false);
     again.activatePage(2);
-    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
     const int slot = again.bibliothek().Feld.slotMitNamen(QStringLiteral("Streitet"));
     ASSERT_NE(slot, 0);
     EXPECT_TRUE(again.bibliothek().Feld.slot(slot).hatMarke(4));
-    EXPECT_TRUE(entries(again.ListBox1).contains(QStringLiteral("Streitet")));
+    EXPECT_TRUE(
+        entries(kontrolle<QListWidget>(again, "ListBox1")).contains(QStringLiteral("Streitet")));
 }
 
 // A library without blocks leaves no block of the old one in the middle
