@@ -19,7 +19,7 @@
 //   ui/classfolder/TForm1Pages.cpp the section, grades and courses pages
 //   ui/classfolder/TForm1Einrichten.cpp the basic-settings dialog for a new
 //                                  and for the open folder
-//   ui/textblocks/TForm1Bausteine.cpp  the text-block lists and their commands
+//   ui/textblocks/TForm1Bausteine.cpp  the block area (BausteinLeiste) and its menu entries
 //   ui/textblocks/TForm1Bibliothek.cpp the library's file commands and section list files
 //   ui/textblocks/TForm1Einfuegen.cpp  inserting blocks, "Durchschlagen", name/pronoun toggle
 //   ui/texttools/TForm1Undo.cpp    undo and redo over pupil snapshots
@@ -63,6 +63,7 @@
 #include <optional>
 
 class BausteinKnoepfe;
+class BausteinLeiste;
 class BausteinText;
 class Druckerzugang;
 class Fachliste;
@@ -254,9 +255,9 @@ public:
 
     // --- Text-block lists and commands (ui/textblocks/TForm1Bausteine.cpp) ---
     // ListBox1 or ListBox3, whichever was clicked last.
-    QListWidget* activeBlockList() const { return m_activeList; }
+    QListWidget* activeBlockList() const;
     // A new block is being typed into MemoX ("&Neu").
-    bool composing() const { return m_composing; }
+    bool composing() const;
     void ListBox1Click();
     void ListBox3Click();
     void ListBox4Click();
@@ -366,7 +367,6 @@ private:
     void connectInsertion();
     void connectUndo();
     void connectTrennung();
-    void showSelectedBlock();
     void fillBlockListAfterRead();
     bool writeLibrary(const QString& path);
     void restoreUndoStep(const TUndoBuf& step);
@@ -472,8 +472,7 @@ private:
     QColor m_savedMemoXColor;
 
     // Text blocks, undo, hyphenation (see the files named above).
-    QListWidget* m_activeList = nullptr;
-    bool m_composing = false;
+    BausteinLeiste* m_bausteinLeiste = nullptr;
     SectionTextBox* m_previewBox = nullptr;
     QString m_previewSaved;
 

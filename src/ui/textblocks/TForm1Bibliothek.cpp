@@ -4,10 +4,8 @@
 #include "ui/shell/TForm1.h"
 
 #include "core/session/Bibliotheksbefehle.h"
-#include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/Hourglass.h"
-
-#include <QListWidget>
+#include "ui/textblocks/BausteinLeiste.h"
 
 bool TForm1::readLibrary(const QString& path) {
     if (path.isEmpty())
@@ -16,35 +14,13 @@ bool TForm1::readLibrary(const QString& path) {
     return Bibliotheksbefehle(m_sitzung).lesen(path);
 }
 
-// After a library was read or made: the first block of the list is
-// selected and shown; a block being typed is dropped.
-void TForm1::fillBlockListAfterRead() {
-    m_composing = false;
-    refillBlockLists();
-    m_activeList = ListBox1;
-    if (ListBox1->count() > 0) {
-        {
-            const QSignalBlocker blocker(ListBox1);
-            ListBox1->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-        }
-        {
-            const QSignalBlocker blocker(ListBox3);
-            ListBox3->clearSelection();
-        }
-        showSelectedBlock();
-    } else {
-        MemoX->setRecordText(QString());
-    }
-    updateBlockCommandStates();
-}
-
 bool TForm1::writeLibrary(const QString& path) {
     Hourglass hourglass;
     return Bibliotheksbefehle(m_sitzung).schreiben(path);
 }
 
 void TForm1::Neu1Click() {
-    m_composing = false;
+    m_bausteinLeiste->setComposing(false);
     Bibliotheksbefehle(m_sitzung).neu();
 }
 
