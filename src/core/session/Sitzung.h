@@ -75,12 +75,38 @@ public:
     int seite() const { return m_seite; }
     void setSeite(int seite);
 
+    // The cancel mark: a question of the last file command or of the
+    // closing sequence was cancelled, or a save did not happen.
+    bool abbruchMarke() const { return m_abbruchMarke; }
+    void setAbbruchMarke(bool marke) { m_abbruchMarke = marke; }
+
 signals:
     void hasFolderChanged(bool hasFolder);
     void mappeGeaendertChanged(bool geaendert);
     void bibliothekGeaendertChanged(bool geaendert);
     void gezeigterSlotChanged(int slot);
     void seiteChanged(int seite);
+
+    // Before the folder is read as a whole (save, save questions): the
+    // window stores the shown pupil's controls into it now.
+    void anzeigeSichern();
+    // The folder is about to be written.
+    void mappeWirdGeschrieben();
+    // The folder is about to be replaced (created, read, set up anew; its
+    // undo history is emptied with it): the window drops what it shows of
+    // the old one.
+    void mappeWirdErsetzt();
+    // The window shows the folder anew: pages, class list, shown pupil.
+    void mappeNeuZeigen();
+    // The template folder was read or dropped.
+    void vorlageGeaendert();
+    // The file of the folder or of the library changed (empty: none).
+    void mappeDateiGeaendert(const QString& pfad);
+    void bibliotheksDateiGeaendert(const QString& pfad);
+    // The blocks or their list marks changed: the block lists are refilled.
+    void bausteineGeaendert();
+    // Another library was read or a new one made: the lists start anew.
+    void bibliothekErsetzt();
 
 private:
     Rueckfrager& m_rueckfrager;
@@ -97,4 +123,5 @@ private:
     bool m_hasFolder = false;
     int m_gezeigterSlot = 0;
     int m_seite = 0;
+    bool m_abbruchMarke = false;
 };

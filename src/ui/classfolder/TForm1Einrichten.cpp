@@ -2,17 +2,17 @@
 // the open one ("&Zeugnismappe Grundeinstellungen...").
 #include "ui/shell/TForm1.h"
 
-#include "core/classfolder/EinrichtenRegeln.h"
-#include "core/classfolder/Reihenfolge.h"
+#include "core/session/Mappenbefehle.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/classfolder/TEinrichtenDlg.h"
+#include "ui/shell/Hourglass.h"
 #include "ui/shell/Prompter.h"
 
 #include <QAction>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QToolButton>
+
+#include <optional>
 
 void TForm1::connectEinrichten() {
     connect(M_KlasseEdit, &QAction::triggered, this, &TForm1::M_KlasseEditClick);
@@ -52,7 +52,7 @@ bool TForm1::einrichtenNeu(TKlasse& klasse) {
 }
 
 void TForm1::M_KlasseEditClick() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<Hourglass> hourglass(std::in_place);
     StorePupil();
     TEinrichtenDlg dialog(*m_env.prompter, this);
     dialog.setKlasse(m_mappe.Klasse);
@@ -61,39 +61,20 @@ void TForm1::M_KlasseEditClick() {
     dialog.setZeichen(m_settings.hashKeyCharacter());
     dialog.setListenSchrift(MemoBuf->font());
     dialog.setStartSeite(m_settings.basicSettingsStartPage());
-    QGuiApplication::restoreOverrideCursor();
+    hourglass.reset();
 
     einrichtenZeigen(dialog);
     m_settings.setBasicSettingsStartPage(dialog.startSeite());
     if (dialog.abgebrochen())
         return;
 
-    // Pupils may have moved to other slots: the controls show nothing of the
-    // old order, and the undo steps (which name slots) are void.
-    clearWindowTexts();
-    m_shownSlot = 0;
-    m_currentSlot = 0;
-    m_mappe.Klasse = dialog.klasse();
-    m_settings.setHashKeyCharacter(dialog.zeichen());
     MemoBuf->setFont(dialog.listenSchrift());
-    // The folder was changed also when no section is left active; without
-    // the flag, closing the program would drop the changes without asking.
-    m_sitzung.setMappeGeaendert(true);
-    resetUndoHistory();
-
-    if (!Einrichten::einAbschnittAktiv(m_mappe.Klasse.Daten)) {
-        LayoutSectionPages();
-        setFolderState(false);
-        // The teacher can still give the folder a heading.
-        setCommandEnabled(M_KlasseEdit, true);
-        setCommandEnabled(SpeedButton5, true);
+    if (Mappenbefehle(m_sitzung).grundeinstellungenUebernehmen(dialog.klasse(), dialog.zeichen(),
+                                                               dialog.reihenfolge()))
         return;
-    }
-
-    // The section lists follow their sections to the new positions.
-    Reihenfolge::markenUmordnen(m_bibliothek.Feld, dialog.reihenfolge());
-    refreshWindow();
-    Klassespeichern1Click();
-    if (!m_bibliothek.DateiName.isEmpty() && QFileInfo::exists(m_bibliothek.DateiName))
-        writeLibrary(m_bibliothek.DateiName);
+    LayoutSectionPages();
+    setFolderState(false);
+    // The teacher can still give the folder a heading.
+    setCommandEnabled(M_KlasseEdit, true);
+    setCommandEnabled(SpeedButton5, true);
 }

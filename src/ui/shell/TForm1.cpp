@@ -1,4 +1,7 @@
-// TForm1: widgets, menus, speed buttons, status bar and the size rules.
+// TForm1: the window's areas put together, the status bar, the window fonts
+// and the size rules. The menus and the tool bar are Hauptmenue and
+// Werkzeugleiste, the block area's panels BausteinText, BausteinKnoepfe and
+// Fachliste.
 #include "ui/shell/TForm1.h"
 
 #include "core/classfolder/TKlasse.h"
@@ -10,8 +13,11 @@
 #include "ui/classfolder/SchuelerEditor.h"
 #include "ui/classfolder/SchuelerKopf.h"
 #include "ui/classfolder/SectionTextBox.h"
-#include "ui/shell/AppIcons.h"
 #include "ui/shell/Prompter.h"
+#include "ui/shell/Schnellknopf.h"
+#include "ui/textblocks/BausteinKnoepfe.h"
+#include "ui/textblocks/BausteinText.h"
+#include "ui/textblocks/Fachliste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,34 +29,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
+#include <QMenu>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kClassListWidth = 170;
-constexpr int kButtonColumnWidth = 104;
 
 void setHint(QWidget* widget, const QString& hint) {
-    widget->setToolTip(hint);
-    widget->setStatusTip(hint);
+    setzeHinweis(widget, hint);
 }
 
 } // namespace
 
 TForm1::TForm1(const Environment& environment, QWidget* parent)
     : QMainWindow(parent)
+    , Hauptmenue(static_cast<QMainWindow&>(*this))
+    , Werkzeugleiste(static_cast<QMainWindow&>(*this))
     , m_env(environment)
     , m_eigeneSitzung(environment.sitzung ? nullptr
                                           : std::make_unique<Sitzung>(*environment.prompter))
@@ -65,13 +68,11 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     setWindowTitle(QStringLiteral("Klassenpilot"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/klassenpilot.svg")));
 
-    createActions();
-    createMenus();
-    createSpeedButtons();
+    connectMenus();
     createAreas();
     createPages();
     createStatusBar();
-    createPopupMenus();
+    connectPopupMenus();
     connectEditing();
     connectDrucken();
     connectBausteine();
@@ -80,6 +81,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     connectTrennung();
     applyWindowFonts();
     connectEinrichten();
+    connectSitzung();
 
     clearWindowTexts();
     setFolderState(false);
@@ -98,6 +100,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
 TForm1::~TForm1() {
     // Children still send focus and change signals while QWidget tears them
     // down; by then the documents of this window are gone.
+    QObject::disconnect(&m_sitzung, nullptr, this, nullptr);
     for (QObject* child : findChildren<QObject*>()) {
         child->removeEventFilter(this);
         QObject::disconnect(child, nullptr, this, nullptr);
@@ -105,19 +108,6 @@ TForm1::~TForm1() {
 }
 
 // --- Commands ---
-
-QAction* TForm1::addCommand(QMenu* menu, const char* name, const QString& caption,
-                            const QKeySequence& key, const QString& hint) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!key.isEmpty())
-        action->setShortcut(key);
-    if (!hint.isEmpty())
-        action->setStatusTip(hint);
-    if (menu)
-        menu->addAction(action);
-    return action;
-}
 
 void TForm1::markNotYetBuilt(QObject* command) {
     m_notYetBuilt.insert(command);
@@ -135,132 +125,7 @@ void TForm1::setCommandEnabled(QObject* command, bool enabled) {
         widget->setEnabled(enabled);
 }
 
-void TForm1::createActions() {
-    // Created in createMenus() where they stand; nothing to do before.
-}
-
-void TForm1::createMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    Datei1 = bar->addMenu(QStringLiteral("&Datei"));
-    Datei1->setObjectName(QStringLiteral("Datei1"));
-    M_NeueKlasse = addCommand(Datei1, "M_NeueKlasse", QStringLiteral("&Neue Zeugnismappe..."), {},
-                              QStringLiteral("Eine neue Zeugnismappe anlegen"));
-    Klasseffnen1 = addCommand(Datei1, "Klasseffnen1", QStringLiteral("Zeugnismappe &öffnen..."), {},
-                              QStringLiteral("Eine vorhandene Zeugnismappe öffnen"));
-    Klassespeichern1 =
-        addCommand(Datei1, "Klassespeichern1", QStringLiteral("Zeugnismappe &speichern"),
-                   Qt::Key_F2, QStringLiteral("Die Zeugnismappe speichern"));
-    Klassespeichernunter1 = addCommand(
-        Datei1, "Klassespeichernunter1", QStringLiteral("Zeugnismappe speichern &unter..."), {},
-        QStringLiteral("Die Zeugnismappe unter neuem Namen speichern"));
-    Datei1->addSeparator();
-    Sicherheitskopieverwenden2 =
-        addCommand(Datei1, "Sicherheitskopieverwenden2",
-                   QStringLiteral("Dateien importieren und &exportieren..."), {},
-                   QStringLiteral("Sicherheitskopien zurückholen, Formulardaten austauschen"));
-    Datei1->addSeparator();
-    M_Zeugnisdrucken = addCommand(Datei1, "M_Zeugnisdrucken", QStringLiteral("&Drucken..."),
-                                  Qt::Key_F4, QStringLiteral("Zeugnisse drucken"));
-    Datei1->addSeparator();
-    Beenden1 = addCommand(Datei1, "Beenden1", QStringLiteral("&Beenden"), {},
-                          QStringLiteral("Den Klassenpiloten beenden"));
-
-    Bearbeiten1 = bar->addMenu(QStringLiteral("&Bearbeiten"));
-    Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
-    M_Undo = addCommand(Bearbeiten1, "M_Undo", QStringLiteral("&Rückgängig"),
-                        QKeySequence(Qt::CTRL | Qt::Key_Z));
-    M_Redo = addCommand(Bearbeiten1, "M_Redo", QStringLiteral("&Widerrufen"),
-                        QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Z));
-    Bearbeiten1->addSeparator();
-    M_Cut = addCommand(Bearbeiten1, "M_Cut", QStringLiteral("Markierten Text a&usschneiden"),
-                       QKeySequence(Qt::CTRL | Qt::Key_X));
-    M_Copy = addCommand(Bearbeiten1, "M_Copy", QStringLiteral("Markierten Text &kopieren"),
-                        QKeySequence(Qt::CTRL | Qt::Key_C));
-    M_Paste = addCommand(Bearbeiten1, "M_Paste", QStringLiteral("Text &einfügen"),
-                         QKeySequence(Qt::CTRL | Qt::Key_V));
-    M_Loschen = addCommand(Bearbeiten1, "M_Loschen", QStringLiteral("Markierten Text l&öschen"),
-                           QKeySequence(Qt::Key_Delete));
-    M_SelectAll = addCommand(Bearbeiten1, "M_SelectAll", QStringLiteral("Alles ausw&ählen"));
-    Bearbeiten1->addSeparator();
-    M_ErSieName =
-        addCommand(Bearbeiten1, "M_ErSieName", QStringLiteral("Er / Sie / &Name ersetzen"));
-    Bearbeiten1->addSeparator();
-    BewertungsthemabeiallenSchlernleeren1 =
-        addCommand(Bearbeiten1, "BewertungsthemabeiallenSchlernleeren1",
-                   QStringLiteral("&Aufgeschlagene Bewertung komplett löschen"), {},
-                   QStringLiteral("Die aufgeschlagene Seite bei allen Schülern leeren"));
-    Zeugnismappekomplettleeren1 =
-        addCommand(Bearbeiten1, "Zeugnismappekomplettleeren1",
-                   QStringLiteral("Alle Bewertungen komplett &löschen"), {},
-                   QStringLiteral("Alle Bewertungen aller Schüler leeren"));
-
-    Suchen1 = bar->addMenu(QStringLiteral("&Suchen"));
-    Suchen1->setObjectName(QStringLiteral("Suchen1"));
-    Suchen2 = addCommand(Suchen1, "Suchen2", QStringLiteral("S&uchen..."),
-                         QKeySequence(Qt::CTRL | Qt::Key_F));
-    Ersetzen1 = addCommand(Suchen1, "Ersetzen1", QStringLiteral("&Ersetzen..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_R));
-    Suchewiederholen1 =
-        addCommand(Suchen1, "Suchewiederholen1", QStringLiteral("Suche &wiederholen"), Qt::Key_F3);
-    Suchen1->addSeparator();
-    M_TextSearch = addCommand(Suchen1, "M_TextSearch", QStringLiteral("&Textbox durchsuchen"));
-    M_SchulerSearch =
-        addCommand(Suchen1, "M_SchulerSearch", QStringLiteral("&Schüler durchsuchen"));
-    M_MappeSearch =
-        addCommand(Suchen1, "M_MappeSearch", QStringLiteral("&Zeugnismappe durchsuchen"));
-    for (QAction* scope : {M_TextSearch, M_SchulerSearch, M_MappeSearch})
-        scope->setCheckable(true);
-    Suchen1->addSeparator();
-    LeereFeldersuchen1 =
-        addCommand(Suchen1, "LeereFeldersuchen1", QStringLiteral("&Nach leeren Feldern suchen"),
-                   Qt::Key_F8, QStringLiteral("Leere Bewertungen und Zensuren finden"));
-
-    Textbausteine1 = bar->addMenu(QStringLiteral("&Textbausteine"));
-    Textbausteine1->setObjectName(QStringLiteral("Textbausteine1"));
-    Neu1 = addCommand(Textbausteine1, "Neu1", QStringLiteral("&Neue Textbausteindatei..."));
-    ffnen1 = addCommand(Textbausteine1, "ffnen1", QStringLiteral("&Öffnen..."));
-    M_SpeicherBaustein =
-        addCommand(Textbausteine1, "M_SpeicherBaustein", QStringLiteral("&Speichern"),
-                   QKeySequence(Qt::CTRL | Qt::Key_F2));
-    Speichernunter1 =
-        addCommand(Textbausteine1, "Speichernunter1", QStringLiteral("Speichern &unter..."));
-    Textbausteine1->addSeparator();
-    RechtschreibprfungTextbausteien1 =
-        addCommand(Textbausteine1, "RechtschreibprfungTextbausteien1",
-                   QStringLiteral("&Rechtschreibprüfung Textbausteine"));
-    M_AusFachliste = addCommand(Textbausteine1, "M_AusFachliste",
-                                QStringLiteral("Sichtbare Fachliste &entleeren"), Qt::Key_F12);
-
-    Extra1 = bar->addMenu(QStringLiteral("&Extras"));
-    Extra1->setObjectName(QStringLiteral("Extra1"));
-    M_KlasseEdit = addCommand(Extra1, "M_KlasseEdit",
-                              QStringLiteral("&Zeugnismappe Grundeinstellungen..."), Qt::Key_F5);
-    Optionen2 = addCommand(Extra1, "Optionen2", QStringLiteral("&Optionen..."), Qt::Key_F6);
-    Extra1->addSeparator();
-    M_CheckWortSatz =
-        addCommand(Extra1, "M_CheckWortSatz",
-                   QStringLiteral("Format und &Rechtschreibung überprüfen"), Qt::Key_F9);
-    Silbentrennungbearbeiten1 = addCommand(Extra1, "Silbentrennungbearbeiten1",
-                                           QStringLiteral("&Wörterbuch bearbeiten..."), Qt::Key_F7);
-    M_ScriptEditor = addCommand(Extra1, "M_ScriptEditor", QStringLiteral("Script&Editor..."),
-                                QKeySequence(Qt::CTRL | Qt::Key_S));
-
-    Hilfe1 = bar->addMenu(QStringLiteral("&Hilfe"));
-    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-    Hilfethemen1 = addCommand(Hilfe1, "Hilfethemen1", QStringLiteral("&Hilfe + Handbuch"),
-                              Qt::Key_F1, QStringLiteral("Das Handbuch öffnen"));
-    Hilfeverwenden1 =
-        addCommand(Hilfe1, "Hilfeverwenden1", QStringLiteral("Wie die Hilfe &verwenden?"));
-    Hilfe1->addSeparator();
-    TipdesTages1 = addCommand(Hilfe1, "TipdesTages1", QStringLiteral("Tip des Tages..."));
-    Verknpfungerstellen1 = addCommand(Hilfe1, "Verknpfungerstellen1",
-                                      QStringLiteral("Klassenpilot &Startverknüpfung..."));
-    Hilfe1->addSeparator();
-    Info1 =
-        addCommand(Hilfe1, "Info1", QStringLiteral("Inf&o..."), QKeySequence(Qt::CTRL | Qt::Key_I));
-
+void TForm1::connectMenus() {
     connect(M_NeueKlasse, &QAction::triggered, this, &TForm1::M_NeueKlasseClick);
     connect(Klasseffnen1, &QAction::triggered, this, &TForm1::Klasseffnen1Click);
     connect(Klassespeichern1, &QAction::triggered, this, [this] { Klassespeichern1Click(); });
@@ -280,84 +145,21 @@ void TForm1::createMenus() {
     connect(Hilfeverwenden1, &QAction::triggered, this, &TForm1::Hilfeverwenden1Click);
     connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
 
-    // Commands whose windows come with later parts of the program.
-    for (QObject* later : std::initializer_list<QObject*>{
-             Sicherheitskopieverwenden2, Suchen2, Ersetzen1, Suchewiederholen1, M_TextSearch,
-             M_SchulerSearch, M_MappeSearch, RechtschreibprfungTextbausteien1, Optionen2,
-             M_CheckWortSatz, M_ScriptEditor, TipdesTages1, Verknpfungerstellen1})
-        markNotYetBuilt(later);
-}
-
-QToolButton* TForm1::addSpeedButton(QWidget* parent, const char* name, const QString& icon,
-                                    const QString& hint) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(AppIcons::icon(icon));
-    button->setAutoRaise(true);
-    setHint(button, hint);
-    return button;
-}
-
-void TForm1::createSpeedButtons() {
-    auto* toolBar = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
-    toolBar->setObjectName(QStringLiteral("Panel1"));
-    toolBar->setMovable(false);
-    toolBar->setFloatable(false);
-    toolBar->setIconSize(QSize(24, 24));
-    toolBar->toggleViewAction()->setEnabled(false);
-    addToolBar(Qt::TopToolBarArea, toolBar);
-
-    SpeedButton1 = addSpeedButton(toolBar, "SpeedButton1", QStringLiteral("new"),
-                                  QStringLiteral("Neue Zeugnismappe anlegen"));
-    SpeedButton3 = addSpeedButton(toolBar, "SpeedButton3", QStringLiteral("open"),
-                                  QStringLiteral("Zeugnismappe öffnen"));
-    SpeedButton4 = addSpeedButton(toolBar, "SpeedButton4", QStringLiteral("save"),
-                                  QStringLiteral("Zeugnismappe speichern (F2)"));
-    SpeedButton9 = addSpeedButton(toolBar, "SpeedButton9", QStringLiteral("print"),
-                                  QStringLiteral("Zeugnisse drucken (F4)"));
-    SB_Undo = addSpeedButton(toolBar, "SB_Undo", QStringLiteral("undo"),
-                             QStringLiteral("Rückgängig (Strg+Z)"));
-    SB_Redo = addSpeedButton(toolBar, "SB_Redo", QStringLiteral("redo"),
-                             QStringLiteral("Widerrufen (Umschalt+Strg+Z)"));
-    SpeedButton5 = addSpeedButton(toolBar, "SpeedButton5", QStringLiteral("klasse"),
-                                  QStringLiteral("Zeugnismappe Grundeinstellungen (F5)"));
-    SB_ScriptEditor = addSpeedButton(toolBar, "SB_ScriptEditor", QStringLiteral("options"),
-                                     QStringLiteral("Optionen (F6)"));
-    SB_CheckWortsatz = addSpeedButton(toolBar, "SB_CheckWortsatz", QStringLiteral("check"),
-                                      QStringLiteral("Format und Rechtschreibung überprüfen (F9)"));
-    SB_CheckOut = addSpeedButton(toolBar, "SB_CheckOut", QStringLiteral("scripteditor"),
-                                 QStringLiteral("Zeugnismappe im ScriptEditor bearbeiten"));
-    SB_DiskBackup = addSpeedButton(toolBar, "SB_DiskBackup", QStringLiteral("backup"),
-                                   QStringLiteral("Sicherheitskopie der Zeugnismappe anlegen"));
-    SpeedButton10 = addSpeedButton(toolBar, "SpeedButton10", QStringLiteral("help"),
-                                   QStringLiteral("Hilfe und Handbuch"));
-
-    toolBar->addWidget(SpeedButton1);
-    toolBar->addWidget(SpeedButton3);
-    toolBar->addWidget(SpeedButton4);
-    toolBar->addSeparator();
-    toolBar->addWidget(SpeedButton9);
-    toolBar->addSeparator();
-    toolBar->addWidget(SB_Undo);
-    toolBar->addWidget(SB_Redo);
-    toolBar->addSeparator();
-    toolBar->addWidget(SpeedButton5);
-    toolBar->addWidget(SB_ScriptEditor);
-    toolBar->addWidget(SB_CheckWortsatz);
-    toolBar->addWidget(SB_CheckOut);
-    toolBar->addSeparator();
-    toolBar->addWidget(SB_DiskBackup);
-    toolBar->addSeparator();
-    toolBar->addWidget(SpeedButton10);
-
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::M_NeueKlasseClick);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::Klasseffnen1Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::Hilfethemen1Click);
 
-    for (QObject* later : std::initializer_list<QObject*>{SB_ScriptEditor, SB_CheckWortsatz,
-                                                          SB_CheckOut, SB_DiskBackup})
+    // Commands whose windows come with later parts of the program.
+    for (QObject* later : spaetereBefehle())
         markNotYetBuilt(later);
+    for (QObject* later : spaetereKnoepfe())
+        markNotYetBuilt(later);
+}
+
+QToolButton* TForm1::addSpeedButton(QWidget* parent, const char* name, const QString& icon,
+                                    const QString& hint) {
+    return schnellknopf(parent, name, icon, hint);
 }
 
 void TForm1::createAreas() {
@@ -387,68 +189,25 @@ void TForm1::createAreas() {
     Label1 = m_kopf->Label1;
     Label2 = m_kopf->Label2;
 
-    middleStack = new QStackedWidget(middle);
-    MemoX = new SectionTextBox(middleStack);
-    MemoX->setObjectName(QStringLiteral("MemoX"));
-    MemoX->setMaxLength(255);
-    setHint(MemoX, QStringLiteral("Diesen Text können Sie einfügen..."));
-    ListBox4 = new QListWidget(middleStack);
-    ListBox4->setObjectName(QStringLiteral("ListBox4"));
-    setHint(ListBox4, QStringLiteral("Text der Bausteine in der Fachliste"));
-    middleStack->addWidget(MemoX);
-    middleStack->addWidget(ListBox4);
-    TabSet1 = new QTabBar(middle);
-    TabSet1->setObjectName(QStringLiteral("TabSet1"));
-    TabSet1->setShape(QTabBar::RoundedSouth);
-    TabSet1->addTab(QStringLiteral("Text"));
-    TabSet1->addTab(QStringLiteral("Liste"));
-    TabSet1->setDrawBase(false);
-    TabSet1->setExpanding(false);
-    connect(TabSet1, &QTabBar::currentChanged, middleStack, &QStackedWidget::setCurrentIndex);
+    m_bausteinText = new BausteinText(middle);
+    MemoX = m_bausteinText->MemoX;
+    ListBox4 = m_bausteinText->ListBox4;
+    TabSet1 = m_bausteinText->TabSet1;
+    middleStack = m_bausteinText->stapel;
 
     middleLayout->addWidget(GroupBox1);
-    middleLayout->addWidget(middleStack, 1);
-    middleLayout->addWidget(TabSet1);
+    middleLayout->addWidget(m_bausteinText, 1);
 
-    m_buttonColumn = new QWidget(m_topArea);
-    m_buttonColumn->setFixedWidth(kButtonColumnWidth);
-    auto* buttons = new QVBoxLayout(m_buttonColumn);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(4);
-    auto makeButton = [this](const char* name, const QString& caption, const QString& hint) {
-        auto* button = new QPushButton(caption, m_buttonColumn);
-        button->setObjectName(QString::fromLatin1(name));
-        setHint(button, hint);
-        return button;
-    };
-    Button5 = makeButton("Button5", QStringLiteral("Ent&fernen"),
-                         QStringLiteral("Die markierten Textbausteine löschen"));
-    BitBtn3 = makeButton("BitBtn3", QStringLiteral("&Neu"),
-                         QStringLiteral("Einen neuen Textbaustein schreiben"));
-    B_InListe = makeButton("B_InListe", QStringLiteral("In &Liste"),
-                           QStringLiteral("Den geschriebenen Text als Textbaustein ablegen"));
-    Button6 = makeButton("Button6", QStringLiteral("&Ändern"),
-                         QStringLiteral("Den markierten Textbaustein ändern"));
-    BitBtn1 = new QToolButton(m_buttonColumn);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setText(QStringLiteral("&Einfügen"));
-    BitBtn1->setIcon(AppIcons::icon(QStringLiteral("einfuegen")));
-    BitBtn1->setIconSize(QSize(24, 24));
-    BitBtn1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setHint(BitBtn1, QStringLiteral("Den Textbaustein in die aufgeschlagene Bewertung einfügen"));
-    SB_ImmerAnhangen = new QToolButton(m_buttonColumn);
-    SB_ImmerAnhangen->setObjectName(QStringLiteral("SB_ImmerAnhangen"));
-    SB_ImmerAnhangen->setCheckable(true);
-    SB_ImmerAnhangen->setVisible(false);
-    buttons->addWidget(Button5);
-    buttons->addWidget(BitBtn3);
-    buttons->addWidget(B_InListe);
-    buttons->addWidget(Button6);
-    buttons->addWidget(BitBtn1);
-    buttons->addStretch(1);
+    m_bausteinKnoepfe = new BausteinKnoepfe(m_topArea);
+    Button5 = m_bausteinKnoepfe->Button5;
+    BitBtn3 = m_bausteinKnoepfe->BitBtn3;
+    B_InListe = m_bausteinKnoepfe->B_InListe;
+    Button6 = m_bausteinKnoepfe->Button6;
+    BitBtn1 = m_bausteinKnoepfe->BitBtn1;
+    SB_ImmerAnhangen = m_bausteinKnoepfe->SB_ImmerAnhangen;
 
     topLayout->addWidget(middle, 1);
-    topLayout->addWidget(m_buttonColumn);
+    topLayout->addWidget(m_bausteinKnoepfe);
 
     // The row of editing buttons with the space gauge.
     m_leiste = new Bearbeitungsleiste(central);
@@ -469,30 +228,10 @@ void TForm1::createAreas() {
     setHint(ListBox1, QStringLiteral("Verfügbare Textbausteine. "));
     m_rightTop = ListBox1;
 
-    m_rightBottom = new QWidget(central);
-    auto* rightLayout = new QVBoxLayout(m_rightBottom);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->setSpacing(2);
-    auto* listButtons = new QHBoxLayout;
-    listButtons->setSpacing(2);
-    SB_InFachListe = addSpeedButton(m_rightBottom, "SB_InFachListe", QStringLiteral("infachliste"),
-                                    QStringLiteral("Die markierten Textbausteine in die Fachliste "
-                                                   "dieser Seite kopieren"));
-    SB_InFachListe->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SB_InFachListe->setAutoRaise(false);
-    SB_AusFachListe =
-        addSpeedButton(m_rightBottom, "SB_AusFachListe", QStringLiteral("ausfachliste"),
-                       QStringLiteral("Die markierten Textbausteine aus der Fachliste "
-                                      "entfernen"));
-    SB_AusFachListe->setAutoRaise(false);
-    listButtons->addWidget(SB_InFachListe, 1);
-    listButtons->addWidget(SB_AusFachListe);
-    ListBox3 = new QListWidget(m_rightBottom);
-    ListBox3->setObjectName(QStringLiteral("ListBox3"));
-    ListBox3->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setHint(ListBox3, QStringLiteral("Fachliste für den aufgeschlagenen Bewertungsabschnitt"));
-    rightLayout->addLayout(listButtons);
-    rightLayout->addWidget(ListBox3, 1);
+    m_fachliste = new Fachliste(central);
+    SB_InFachListe = m_fachliste->SB_InFachListe;
+    SB_AusFachListe = m_fachliste->SB_AusFachListe;
+    ListBox3 = m_fachliste->ListBox3;
 
     m_editor = new SchuelerEditor(central);
     PageControl1 = m_editor;
@@ -511,7 +250,7 @@ void TForm1::createAreas() {
     m_grid->addWidget(m_editRow, 1, 1);
     m_grid->addWidget(PageControl1, 2, 1);
     m_grid->addWidget(ListBox1, 0, 2, 2, 1);
-    m_grid->addWidget(m_rightBottom, 2, 2);
+    m_grid->addWidget(m_fachliste, 2, 2);
     m_grid->setColumnStretch(1, 1);
     m_grid->setRowStretch(2, 1);
 
@@ -555,48 +294,7 @@ void TForm1::createStatusBar() {
     bar->addWidget(statusPanel2);
 }
 
-void TForm1::createPopupMenus() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PU_Cut = addCommand(PopupMenu1, "Ausschneiden2", QStringLiteral("A&usschneiden"));
-    PU_Copy = addCommand(PopupMenu1, "Kopieren2", QStringLiteral("&Kopieren"));
-    PU_Paste = addCommand(PopupMenu1, "Einfgen2", QStringLiteral("&Einfügen"));
-    Allesmarkieren1 = addCommand(PopupMenu1, "Allesmarkieren1", QStringLiteral("&Alles markieren"));
-    PopupMenu1->addSeparator();
-    PU_ErSieName =
-        addCommand(PopupMenu1, "PU_ErSieName", QStringLiteral("Er / Sie / &Name ersetzen"));
-    FeldinFormularentwerten1 = addCommand(PopupMenu1, "FeldinFormularentwerten1",
-                                          QStringLiteral("Feld in Formular &entwerten"));
-    Linie1 =
-        addCommand(PopupMenu1, "Linie1", QStringLiteral("Text mit Entwertungs&linie abschließen"));
-    PopupMenu1->addSeparator();
-    PU_InTrennliste =
-        addCommand(PopupMenu1, "PU_InTrennliste",
-                   QStringLiteral("Markiertes Wort in Silbentrennung aufnehmen"), Qt::Key_F11);
-    PU_TWZeigen = addCommand(PopupMenu1, "PU_TWZeigen",
-                             QStringLiteral("Silbentrennung im Text zeigen"), Qt::Key_F10);
-    PU_CheckWortSatz = addCommand(PopupMenu1, "PU_CheckWortSatz",
-                                  QStringLiteral("Format und Rechtschreibung überprüfen"));
-    PopupMenu1->addSeparator();
-    ZeugnismappeimScriptEditorbearbeiten1 =
-        addCommand(PopupMenu1, "ZeugnismappeimScriptEditorbearbeiten1",
-                   QStringLiteral("Zeugnismappe im ScriptEditor bearbeiten..."));
-    Zusammenfassungzeigen1 = addCommand(PopupMenu1, "Zusammenfassungzeigen1",
-                                        QStringLiteral("Zusammenfassung zeigen..."));
-    // The F10/F11 keys work from the whole window.
-    addAction(PU_InTrennliste);
-    addAction(PU_TWZeigen);
-
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Kopieren1 = addCommand(PopupMenu2, "Kopieren1", QStringLiteral("&Kopieren"));
-    Ausschneiden1 = addCommand(PopupMenu2, "Ausschneiden1", QStringLiteral("A&usschneiden"));
-    Einfgen1 = addCommand(PopupMenu2, "Einfgen1", QStringLiteral("&Einfügen"));
-    AllesMarkieren2 = addCommand(PopupMenu2, "AllesMarkieren2", QStringLiteral("&Alles markieren"));
-    PopupMenu2->addSeparator();
-    Leeren1 = addCommand(PopupMenu2, "Leeren1", QStringLiteral("&Leeren"));
-    Neu2 = addCommand(PopupMenu2, "Neu2", QStringLiteral("&Neuer Textbaustein"));
-
+void TForm1::connectPopupMenus() {
     connect(PU_Cut, &QAction::triggered, this, &TForm1::M_CutClick);
     connect(PU_Copy, &QAction::triggered, this, &TForm1::M_CopyClick);
     connect(PU_Paste, &QAction::triggered, this, &TForm1::M_PasteClick);
@@ -620,10 +318,6 @@ void TForm1::createPopupMenus() {
         MemoX->clear();
         MemoX->setFocus();
     });
-
-    for (QObject* later : std::initializer_list<QObject*>{
-             PU_CheckWortSatz, ZeugnismappeimScriptEditorbearbeiten1, Zusammenfassungzeigen1})
-        markNotYetBuilt(later);
 
     for (SectionTextBox* memo : Memo) {
         connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& pos) {
@@ -708,16 +402,10 @@ void TForm1::applyLayoutRules() {
     setMinimumSize(minimumWindowSize());
 
     ListBox1->setVisible(!hidden);
-    m_rightBottom->setVisible(!hidden);
-    SB_ImmerAnhangen->setVisible(false);
+    m_fachliste->setVisible(!hidden);
     if (!hidden) {
         ListBox1->setFixedWidth(listWidth);
-        m_rightBottom->setFixedWidth(listWidth);
-        SB_InFachListe->setMaximumWidth(qMax(0, listWidth - 45 + 40));
-        SB_InFachListe->setText(MainWindowRules::inFachListeCaption(listWidth));
-        SB_InFachListe->setToolButtonStyle(SB_InFachListe->text().isEmpty()
-                                               ? Qt::ToolButtonIconOnly
-                                               : Qt::ToolButtonTextBesideIcon);
+        m_fachliste->setBreite(listWidth);
     }
     m_grid->setColumnMinimumWidth(2, hidden ? 0 : listWidth);
     m_grid->setHorizontalSpacing(6);
@@ -726,19 +414,9 @@ void TForm1::applyLayoutRules() {
     const int h = height();
     m_tallMode = MainWindowRules::tallLayout(h);
     const bool veryTall = MainWindowRules::veryTallLayout(h);
-    if (m_tallMode) {
-        GroupBox1->setFixedHeight(56);
-        BitBtn1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        BitBtn1->setFixedHeight(veryTall ? 51 : 45);
-        m_topArea->setFixedHeight(veryTall ? 196 : 186);
-    } else {
-        GroupBox1->setFixedHeight(47);
-        BitBtn1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        BitBtn1->setFixedHeight(28);
-        m_topArea->setFixedHeight(150);
-    }
-    for (QPushButton* b : {Button5, BitBtn3, B_InListe, Button6})
-        b->setFixedHeight(m_tallMode ? 26 : 24);
+    GroupBox1->setFixedHeight(m_tallMode ? 56 : 47);
+    m_topArea->setFixedHeight(m_tallMode ? (veryTall ? 196 : 186) : 150);
+    m_bausteinKnoepfe->anordnen(m_tallMode, veryTall);
 
     // The tab row: one row with scroll buttons, or all tabs visible at once.
     const bool singleRow = m_settings.tabsSingleRow();

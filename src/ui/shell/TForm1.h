@@ -1,20 +1,25 @@
 #pragma once
-// TForm1, the main window. It exists for the whole run and owns the live
-// documents: the open class folder (Zeugnismappe), the text-block library,
-// the settings record and the hyphenation list, plus the read-only template
-// folder (Vorlagemappe) of last half-year.
+// TForm1, the main window. It exists for the whole run and shows the
+// session (Sitzung), which holds the open documents: the class folder
+// (Zeugnismappe), the text-block library, the settings record and the
+// hyphenation list, plus the read-only template folder of last half-year.
+// The file, library, block-list, start and closing commands are the
+// session's (core/session); the window gathers input, calls them and
+// follows the session's signals.
 //
 // The class is split into files by concern:
-//   ui/shell/TForm1.cpp            widgets, menus, speed buttons, status bar, layout rules
+//   ui/shell/TForm1.cpp            the areas put together, status bar, fonts, layout rules
+//                                  (menus: Hauptmenue; tool bar: Werkzeugleiste; block
+//                                  panels: BausteinText, BausteinKnoepfe, Fachliste)
 //   ui/shell/TForm1Commands.cpp    command states (with and without a folder), help, info
 //   ui/shell/TForm1Start.cpp       program start and the closing sequence
-//   ui/shell/TForm1Files.cpp       new, open, save, save as; reading and writing folders
+//   ui/shell/TForm1Files.cpp       new, open, save, save as; the session's signals
 //   ui/classfolder/TForm1Pupil.cpp per-pupil editing: store/show, keys, counter, gauge,
 //                                  void markers, empty-field search, clearing, clipboard
 //   ui/classfolder/TForm1Pages.cpp the pages of the pupil editor, laid out from the folder
 //   ui/classfolder/TForm1Einrichten.cpp the basic-settings dialog for a new
 //                                  and for the open folder
-//   ui/textblocks/TForm1Bausteine.cpp  the text-block lists and their commands
+//   ui/textblocks/TForm1Bausteine.cpp  the block area (BausteinLeiste) and its menu entries
 //   ui/textblocks/TForm1Bibliothek.cpp the library's file commands and section list files
 //   ui/textblocks/TForm1Einfuegen.cpp  inserting blocks, "Durchschlagen", name/pronoun toggle
 //   ui/texttools/TForm1Undo.cpp    undo and redo over pupil snapshots
@@ -57,6 +62,8 @@
 #include "core/textblocks/TextCommands.h"
 #include "core/texttools/TTrennliste.h"
 #include "core/texttools/UndoHistory.h"
+#include "ui/shell/Hauptmenue.h"
+#include "ui/shell/Werkzeugleiste.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -68,8 +75,12 @@
 #include <memory>
 #include <optional>
 
+class BausteinKnoepfe;
+class BausteinLeiste;
+class BausteinText;
 class Bearbeitungsleiste;
 class Druckerzugang;
+class Fachliste;
 class GradeField;
 class KlassenlistenLeiste;
 class Prompter;
@@ -95,7 +106,9 @@ class SectionTextBox;
 class TEinrichtenDlg;
 class Waiter;
 
-class TForm1 : public QMainWindow {
+// The menus, pop-up menus and tool bar are built by Hauptmenue and
+// Werkzeugleiste; their entries are members of the window by their names.
+class TForm1 : public QMainWindow, public Hauptmenue, public Werkzeugleiste {
     Q_OBJECT
 public:
     // What the window needs from outside; tests replace every part.
@@ -143,7 +156,7 @@ public:
     // The hyphenation list (LocalStr.bin), read at start and written at close.
     TTrennliste& trennliste() { return m_trennliste; }
     const QString& startPassword() const { return m_sitzung.startPassword(); }
-    bool cancelMark() const { return m_cancelMark; }
+    bool cancelMark() const { return m_sitzung.abbruchMarke(); }
     // The library's modified flag (set by the text-block commands).
     void setLibraryModified(bool modified) { m_sitzung.setBibliothekGeaendert(modified); }
 
@@ -258,9 +271,9 @@ public:
 
     // --- Text-block lists and commands (ui/textblocks/TForm1Bausteine.cpp) ---
     // ListBox1 or ListBox3, whichever was clicked last.
-    QListWidget* activeBlockList() const { return m_activeList; }
+    QListWidget* activeBlockList() const;
     // A new block is being typed into MemoX ("&Neu").
-    bool composing() const { return m_composing; }
+    bool composing() const;
     void ListBox1Click();
     void ListBox3Click();
     void ListBox4Click();
@@ -319,16 +332,13 @@ protected:
 
 private:
     // TForm1.cpp
-    void createActions();
-    void createMenus();
-    void createSpeedButtons();
+    // Connects the menu and tool bar entries to the commands.
+    void connectMenus();
     void createAreas();
     void createPages();
     void createStatusBar();
-    void createPopupMenus();
+    void connectPopupMenus();
     void connectEditing();
-    QAction* addCommand(QMenu* menu, const char* name, const QString& caption,
-                        const QKeySequence& key = {}, const QString& hint = {});
     QToolButton* addSpeedButton(QWidget* parent, const char* name, const QString& icon,
                                 const QString& hint);
     // Keeps a command disabled until its handler is built.
@@ -341,7 +351,6 @@ private:
     void readSettings();
     bool passwordCheck();
     void runSplash();
-    void openLastDocuments();
     bool closingSequence();
     QSize screenSize() const;
 
@@ -369,13 +378,8 @@ private:
     void connectInsertion();
     void connectUndo();
     void connectTrennung();
-    void showSelectedBlock();
-    bool askLibrarySave(bool mitHilfe);
-    QString libraryDirectory() const;
     void fillBlockListAfterRead();
     bool writeLibrary(const QString& path);
-    QString askLibraryFileName(const QString& title);
-    bool libraryClosingQuestion();
     void showUndoStep(const TUndoBuf& step);
     void updateUndoButtons();
     void memoDoubleClicked(int index);
@@ -384,8 +388,8 @@ private:
     QString sectionRecordText(int index) const;
 
     // TForm1Files.cpp
-    bool askSaveQuestion(const Message& question, const std::function<bool()>& save);
-    bool askSaveFolder(bool openQuestion);
+    // Follows the session's signals: store, show and refill.
+    void connectSitzung();
     QString folderDirectory() const;
     void clearWindowTexts();
 
@@ -444,90 +448,6 @@ public:
     QLabel* statusPanel1 = nullptr;
     QLabel* statusPanel2 = nullptr;
 
-    // Speed buttons of the tool bar
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SB_ScriptEditor = nullptr;
-    QToolButton* SB_CheckWortsatz = nullptr;
-    QToolButton* SB_CheckOut = nullptr;
-    QToolButton* SB_Undo = nullptr;
-    QToolButton* SB_Redo = nullptr;
-    QToolButton* SB_DiskBackup = nullptr;
-    QToolButton* SpeedButton10 = nullptr;
-
-    // Menus and their entries
-    QMenu* Datei1 = nullptr;
-    QMenu* Bearbeiten1 = nullptr;
-    QMenu* Suchen1 = nullptr;
-    QMenu* Textbausteine1 = nullptr;
-    QMenu* Extra1 = nullptr;
-    QMenu* Hilfe1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    QAction* M_NeueKlasse = nullptr;
-    QAction* Klasseffnen1 = nullptr;
-    QAction* Klassespeichern1 = nullptr;
-    QAction* Klassespeichernunter1 = nullptr;
-    QAction* Sicherheitskopieverwenden2 = nullptr;
-    QAction* M_Zeugnisdrucken = nullptr;
-    QAction* Beenden1 = nullptr;
-    QAction* M_Undo = nullptr;
-    QAction* M_Redo = nullptr;
-    QAction* M_Cut = nullptr;
-    QAction* M_Copy = nullptr;
-    QAction* M_Paste = nullptr;
-    QAction* M_Loschen = nullptr;
-    QAction* M_SelectAll = nullptr;
-    QAction* M_ErSieName = nullptr;
-    QAction* BewertungsthemabeiallenSchlernleeren1 = nullptr;
-    QAction* Zeugnismappekomplettleeren1 = nullptr;
-    QAction* Suchen2 = nullptr;
-    QAction* Ersetzen1 = nullptr;
-    QAction* Suchewiederholen1 = nullptr;
-    QAction* M_TextSearch = nullptr;
-    QAction* M_SchulerSearch = nullptr;
-    QAction* M_MappeSearch = nullptr;
-    QAction* LeereFeldersuchen1 = nullptr;
-    QAction* Neu1 = nullptr;
-    QAction* ffnen1 = nullptr;
-    QAction* M_SpeicherBaustein = nullptr;
-    QAction* Speichernunter1 = nullptr;
-    QAction* RechtschreibprfungTextbausteien1 = nullptr;
-    QAction* M_AusFachliste = nullptr;
-    QAction* M_KlasseEdit = nullptr;
-    QAction* Optionen2 = nullptr;
-    QAction* M_CheckWortSatz = nullptr;
-    QAction* Silbentrennungbearbeiten1 = nullptr;
-    QAction* M_ScriptEditor = nullptr;
-    QAction* Hilfethemen1 = nullptr;
-    QAction* Hilfeverwenden1 = nullptr;
-    QAction* TipdesTages1 = nullptr;
-    QAction* Verknpfungerstellen1 = nullptr;
-    QAction* Info1 = nullptr;
-    // PopupMenu1 (section text boxes)
-    QAction* PU_Cut = nullptr;
-    QAction* PU_Copy = nullptr;
-    QAction* PU_Paste = nullptr;
-    QAction* Allesmarkieren1 = nullptr;
-    QAction* FeldinFormularentwerten1 = nullptr;
-    QAction* Linie1 = nullptr;
-    QAction* PU_InTrennliste = nullptr;
-    QAction* PU_TWZeigen = nullptr;
-    QAction* PU_CheckWortSatz = nullptr;
-    QAction* PU_ErSieName = nullptr;
-    QAction* ZeugnismappeimScriptEditorbearbeiten1 = nullptr;
-    QAction* Zusammenfassungzeigen1 = nullptr;
-    // PopupMenu2 (MemoX)
-    QAction* Kopieren1 = nullptr;
-    QAction* Ausschneiden1 = nullptr;
-    QAction* Einfgen1 = nullptr;
-    QAction* AllesMarkieren2 = nullptr;
-    QAction* Leeren1 = nullptr;
-    QAction* Neu2 = nullptr;
-
 private:
     Environment m_env;
     // The session this window shows: the one of the environment, or its own.
@@ -543,7 +463,6 @@ private:
     bool m_started = false;
     bool m_closing = false;
     bool m_closed = false;
-    bool m_cancelMark = false;
 
     // The editing operations on the session.
     Schuelerbearbeitung m_bearbeitung{m_sitzung};
@@ -578,8 +497,7 @@ private:
     QColor m_savedMemoXColor;
 
     // Text blocks, undo, hyphenation (see the files named above).
-    QListWidget* m_activeList = nullptr;
-    bool m_composing = false;
+    BausteinLeiste* m_bausteinLeiste = nullptr;
     SectionTextBox* m_previewBox = nullptr;
     QString m_previewSaved;
 
@@ -590,8 +508,9 @@ private:
     std::shared_ptr<Druckerzugang> m_eigeneDrucker; // shared_ptr: deleted where it was made
     QGridLayout* m_grid = nullptr;
     QWidget* m_rightTop = nullptr;
-    QWidget* m_rightBottom = nullptr;
-    QWidget* m_buttonColumn = nullptr;
+    Fachliste* m_fachliste = nullptr;
+    BausteinKnoepfe* m_bausteinKnoepfe = nullptr;
+    BausteinText* m_bausteinText = nullptr;
     QWidget* m_editRow = nullptr;
     // The pupil editor (PageControl1); the page and field members above
     // name its controls.

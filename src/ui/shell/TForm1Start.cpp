@@ -1,18 +1,12 @@
 // TForm1: program start and the closing sequence.
 #include "ui/shell/TForm1.h"
 
-#include "core/classfolder/ExampleClass.h"
-#include "core/classfolder/KlasseFile.h"
 #include "core/common/Waiter.h"
-#include "core/settings/PasswordCopies.h"
-#include "core/settings/PasswordHash.h"
+#include "core/session/Programmende.h"
+#include "core/session/Programmstart.h"
 #include "core/settings/SettingsDirectory.h"
-#include "core/settings/SettingsFile.h"
 #include "core/shell/MainWindowRules.h"
 #include "core/shell/StartMessages.h"
-#include "core/textblocks/BausteinFile.h"
-#include "core/textblocks/ExampleLibrary.h"
-#include "core/texttools/LocalStrFile.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/DesktopRegistration.h"
 #include "ui/shell/HelpWindow.h"
@@ -71,59 +65,19 @@ bool TForm1::screenCheck() {
 }
 
 void TForm1::readSettings() {
-    // Reading the settings starts from a new, empty folder.
-    m_mappe = Zeugnismappe();
-    m_mappe.Klasse.reset();
-    const QString directory = SettingsDirectory::path();
-    const SettingsReadResult result = SettingsFile::read(directory, storeOf(m_env.store));
-    m_settings = result.record;
-    for (const Message& message : result.messages)
-        m_env.prompter->show(message);
-    // A new user finds the example class and library in the settings directory.
-    if (const std::optional<Message> message = ensureExampleLibrary(directory))
-        m_env.prompter->show(*message);
-    if (const KlasseFile::SchreibErgebnis example = ensureExampleClass(directory); example.message)
-        m_env.prompter->show(*example.message);
-    if (result.missing) {
+    const bool missing = Programmstart(m_sitzung, storeOf(m_env.store))
+                             .einstellungenLesen(SettingsDirectory::path());
+    if (missing) {
         DesktopRegistration registration(m_env.dataHome);
         registration.setRunTools(m_env.runDesktopTools);
         registration.registerDocumentTypes(QCoreApplication::applicationFilePath());
     }
-    // The hyphenation list lives beside the settings.
-    const LocalStrFile::ReadResult trennung = LocalStrFile::read(LocalStrFile::pfad(directory));
-    m_trennliste = trennung.liste;
-    m_sitzung.setKeepLocalStr(!trennung.ok);
-    if (trennung.message)
-        m_env.prompter->show(*trennung.message);
-    m_mappe.Verzeichnis = m_settings.lastFolderDir();
     applyWindowFonts();
     applyLayoutRules();
 }
 
 bool TForm1::passwordCheck() {
-    m_sitzung.setStartPassword(QString());
-    if (!m_settings.passwordLock())
-        return true;
-    // The copies keep the lock when Settings.bin gets lost.
-    PasswordCopies::write(m_settings.passwordValue(), storeOf(m_env.store));
-    const QString line = StartMessages::passwordLine();
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        const std::optional<QString> entered = m_env.prompter->password(line);
-        if (!entered) {
-            if (attempt == 1)
-                return false; // cancelled: the program ends without a word
-        } else {
-            const QString hash = PasswordHash::of(*entered);
-            if (PasswordHash::sameValue(hash, m_settings.passwordValue())) {
-                m_sitzung.setStartPassword(hash);
-                return true;
-            }
-        }
-        if (attempt == 1)
-            m_env.prompter->show(StartMessages::wrongPassword());
-    }
-    m_env.prompter->show(StartMessages::accessDenied());
-    return false;
+    return Programmstart(m_sitzung, storeOf(m_env.store)).passwortPruefen();
 }
 
 void TForm1::runSplash() {
@@ -155,35 +109,13 @@ void TForm1::completeStart() {
     resetUndoHistory();
 
     // The documents of the last run.
-    m_bibliothek = Bausteinbibliothek();
-    m_sitzung.setMappeGeaendert(false);
     SB_ImmerAnhangen->setChecked(m_settings.immerAnhangen());
-    openLastDocuments();
+    Programmstart(m_sitzung, storeOf(m_env.store)).letzteDokumenteOeffnen(m_env.commandLineFile);
 
     // The first block of the list is selected and shown.
     fillBlockListAfterRead();
     setWindowTitle(MainWindowRules::windowCaption());
     updateCommandStates();
-}
-
-void TForm1::openLastDocuments() {
-    const QString library = m_settings.lastBausteinFile();
-    if (!library.isEmpty() && QFileInfo::exists(library))
-        readLibrary(library);
-    else
-        refillBlockLists();
-
-    m_mappe.Klasse.reset();
-    QString folder;
-    if (!m_env.commandLineFile.isEmpty() && QFileInfo(m_env.commandLineFile).isFile())
-        folder = QFileInfo(m_env.commandLineFile).absoluteFilePath();
-    else
-        folder = m_settings.lastFolderFile();
-    if (!folder.isEmpty() && QFileInfo::exists(folder))
-        readFolder(folder);
-    else
-        refreshWindow();
-    readVorlage();
 }
 
 // --- Closing ---
@@ -209,41 +141,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::closingSequence() {
-    m_cancelMark = false;
-    const Message question =
-        m_settings.passwordLock() ? StartMessages::closeWithLock() : StartMessages::closeQuestion();
-    if (m_env.prompter->show(question, Prompter::Button::Yes | Prompter::Button::No) !=
-        Prompter::Answer::Yes) {
-        m_cancelMark = true;
+    Programmende ende(m_sitzung);
+    if (!ende.frage())
         return false;
-    }
-
     HelpWindow::closeAll();
     storeWindowFonts();
-    // A cancelled question, or a save that did not happen, keeps the window open.
-    if (!askSaveFolder(false) || !libraryClosingQuestion())
-        m_cancelMark = true;
-
-    // The settings are written in any case, also when a question was cancelled.
     m_settings.setImmerAnhangen(SB_ImmerAnhangen->isChecked());
-    m_settings.setLastFolderFile(m_mappe.DateiName.isEmpty() ? m_settings.lastFolderFile()
-                                                             : m_mappe.DateiName);
-    if (!m_mappe.Verzeichnis.isEmpty())
-        m_settings.setLastFolderDir(m_mappe.Verzeichnis);
-    if (!m_bibliothek.DateiName.isEmpty())
-        m_settings.setLastBausteinFile(m_bibliothek.DateiName);
-    if (!m_bibliothek.Verzeichnis.isEmpty())
-        m_settings.setLastBausteinDir(m_bibliothek.Verzeichnis);
-    const QString directory = SettingsDirectory::path();
-    // A failed write is told with its cause; the window closes all the same.
-    Message settingsFailure;
-    if (!SettingsFile::write(directory, m_settings, &settingsFailure))
-        m_env.prompter->show(settingsFailure);
-    if (!m_sitzung.keepLocalStr()) {
-        const LocalStrFile::WriteResult trennung =
-            LocalStrFile::write(m_trennliste, LocalStrFile::pfad(directory));
-        if (trennung.message)
-            m_env.prompter->show(*trennung.message);
-    }
-    return !m_cancelMark;
+    return ende.abschliessen(SettingsDirectory::path());
 }

@@ -47,7 +47,7 @@ void TForm1::Button1Click() {
     if (m_einfuegung.leerenBausteinAblehnen(block)) {
         MemoX->setFocus();
         insert = false;
-    } else if (m_composing && !B_InListeClick()) {
+    } else if (composing() && !B_InListeClick()) {
         // The new block was not taken into the library: nothing is inserted.
         insert = false;
     }

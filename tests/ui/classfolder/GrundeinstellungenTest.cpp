@@ -7,6 +7,7 @@
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/classfolder/TEinrichtenDlg.h"
 #include "ui/classfolder/TReihenDlg.h"
+#include "ui/support/Kontrolle.h"
 #include "ui/support/ShellFixture.h"
 
 #include <QAction>
@@ -26,14 +27,14 @@ class GrundeinstellungenTest : public ShellFixture {
 protected:
     QStringList tabTitles() const {
         QStringList titles;
-        for (int i = 0; i < m_form->PageControl1->count(); ++i)
-            titles << m_form->PageControl1->tabText(i);
+        for (int i = 0; i < kontrolle<QTabWidget>(*m_form, "PageControl1")->count(); ++i)
+            titles << kontrolle<QTabWidget>(*m_form, "PageControl1")->tabText(i);
         return titles;
     }
     QStringList klassenliste() const {
         QStringList namen;
-        for (int i = 0; i < m_form->ListBox2->count(); ++i)
-            namen << m_form->ListBox2->item(i)->text();
+        for (int i = 0; i < kontrolle<QListWidget>(*m_form, "ListBox2")->count(); ++i)
+            namen << kontrolle<QListWidget>(*m_form, "ListBox2")->item(i)->text();
         return namen;
     }
     // The dialog shown by the window, driven by `fuehren` instead of the teacher.
@@ -66,7 +67,7 @@ TEST_F(GrundeinstellungenTest, NewFolderFromNothing) {
     writeSettings();
     TForm1& form = startForm();
     const QString ziel = tempPath(QStringLiteral("Klasse 2b 2024-25-1.zkd"));
-    QFont schrift = form.MemoBuf->font();
+    QFont schrift = kontrolle<SectionTextBox>(form, "MemoBuf")->font();
     schrift.setPointSize(15);
     dialogFuehren([&](TEinrichtenDlg& d) {
         EXPECT_TRUE(ui(d).Button2->isVisible()); // the template is offered for a new folder
@@ -93,11 +94,11 @@ TEST_F(GrundeinstellungenTest, NewFolderFromNothing) {
     EXPECT_EQ(klassenliste(), (QStringList{"Adler, Zoe", "Berg, Ali"}));
     EXPECT_EQ(tabTitles(), (QStringList{"Arbeitsverhalten", "Sozialverhalten"}));
     EXPECT_EQ(form.shownSlot(), 1);
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Adler, Zoe"));
-    EXPECT_EQ(form.MemoBuf->font().pointSize(), 15);
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Adler, Zoe"));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoBuf")->font().pointSize(), 15);
     EXPECT_EQ(form.settings().basicSettingsStartPage(), 1);
-    EXPECT_TRUE(form.SpeedButton5->isEnabled());
-    EXPECT_TRUE(form.M_KlasseEdit->isEnabled());
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "SpeedButton5")->isEnabled());
+    EXPECT_TRUE(kontrolle<QAction>(form, "M_KlasseEdit")->isEnabled());
     const KlasseFile::LeseErgebnis gelesen = KlasseFile::lesen(ziel, QString(), {});
     ASSERT_EQ(gelesen.status, KlasseFile::Status::Ok);
     EXPECT_EQ(gelesen.klasse.Kinder[2].Geburtsdatum, QStringLiteral("03.04.2017"));
@@ -116,7 +117,7 @@ TEST_F(GrundeinstellungenTest, NewFolderCancelledKeepsTheOpenOne) {
     EXPECT_EQ(form.mappe().Klasse, vorher);
     EXPECT_EQ(form.mappe().DateiName, QFileInfo(pfad).absoluteFilePath());
     EXPECT_EQ(klassenliste().size(), 3);
-    EXPECT_FALSE(form.Label1->text().isEmpty());
+    EXPECT_FALSE(kontrolle<QLabel>(form, "Label1")->text().isEmpty());
 }
 
 TEST_F(GrundeinstellungenTest, NewFolderWithoutHeadingIsNotSaved) {
@@ -135,7 +136,8 @@ TEST_F(GrundeinstellungenTest, NewFolderWithoutHeadingIsNotSaved) {
     for (const auto& gezeigt : m_prompter.shown())
         EXPECT_NE(gezeigt.type, ScriptedPrompter::Type::SaveFile);
     EXPECT_EQ(form.mappe().Klasse.Daten.Klasse, QStringLiteral("4c"));
-    EXPECT_TRUE(form.SpeedButton5->isEnabled()); // the teacher can add a heading
+    EXPECT_TRUE(
+        kontrolle<QToolButton>(form, "SpeedButton5")->isEnabled()); // the teacher can add a heading
 }
 
 TEST_F(GrundeinstellungenTest, ReorderingSectionsMovesTextsListsAndSavesTheFolder) {
@@ -157,7 +159,7 @@ TEST_F(GrundeinstellungenTest, ReorderingSectionsMovesTextsListsAndSavesTheFolde
     }
     // Text typed for the shown pupil reaches the dialog's copy.
     selectPupil(QStringLiteral("Meyer, Clara"));
-    form.Memo[0]->setRecordText(QStringLiteral("Neu geschrieben."));
+    kontrolle<SectionTextBox>(form, "Memo1")->setRecordText(QStringLiteral("Neu geschrieben."));
 
     dialogFuehren([&](TEinrichtenDlg& d) {
         EXPECT_FALSE(ui(d).Button2->isVisible());
@@ -206,7 +208,7 @@ TEST_F(GrundeinstellungenTest, RemovingAPupilKeepsEveryOtherPupilsTexts) {
     writeSettings();
     TForm1& form = startForm(pfad);
     selectPupil(QStringLiteral("Meyer, Clara"));
-    form.Memo[1]->setRecordText(QStringLiteral("Claras neuer Text."));
+    kontrolle<SectionTextBox>(form, "Memo2")->setRecordText(QStringLiteral("Claras neuer Text."));
     dialogFuehren([&](TEinrichtenDlg& d) {
         ui(d).PageControl1->setCurrentWidget(ui(d).TabSheet2);
         const int ben = [&] {
@@ -270,11 +272,11 @@ TEST_F(GrundeinstellungenTest, NoActiveSectionLeavesOnlyTheBasicSettings) {
     });
     form.M_KlasseEditClick();
     EXPECT_TRUE(form.mappe().Geaendert);
-    EXPECT_EQ(form.ListBox2->count(), 0);
-    EXPECT_FALSE(form.M_Zeugnisdrucken->isEnabled());
-    EXPECT_FALSE(form.Klassespeichern1->isEnabled());
-    EXPECT_TRUE(form.M_KlasseEdit->isEnabled());
-    EXPECT_TRUE(form.SpeedButton5->isEnabled());
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox2")->count(), 0);
+    EXPECT_FALSE(kontrolle<QAction>(form, "M_Zeugnisdrucken")->isEnabled());
+    EXPECT_FALSE(kontrolle<QAction>(form, "Klassespeichern1")->isEnabled());
+    EXPECT_TRUE(kontrolle<QAction>(form, "M_KlasseEdit")->isEnabled());
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "SpeedButton5")->isEnabled());
     // The pupils are still in the folder; a heading brings them back.
     dialogFuehren([&](TEinrichtenDlg& d) {
         EXPECT_EQ(ui(d).StringGrid1->anzahl(), 3);
@@ -282,6 +284,6 @@ TEST_F(GrundeinstellungenTest, NoActiveSectionLeavesOnlyTheBasicSettings) {
         ui(d).Button4->click();
     });
     form.M_KlasseEditClick();
-    EXPECT_EQ(form.ListBox2->count(), 3);
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox2")->count(), 3);
     EXPECT_EQ(tabTitles(), (QStringList{"Arbeitsverhalten"}));
 }

@@ -4,6 +4,7 @@
 #include "core/settings/PasswordHash.h"
 #include "core/texttools/LocalStrFile.h"
 #include "ui/classfolder/SectionTextBox.h"
+#include "ui/support/Kontrolle.h"
 #include "ui/support/ShellFixture.h"
 
 #include <QDir>
@@ -53,8 +54,9 @@ TEST_F(FileCommandsTest, OpenAnotherFolderAsksToSaveFirst) {
     EXPECT_EQ(request.startDirectory, QFileInfo(m_path).absolutePath());
     EXPECT_EQ(form.mappe().Klasse.Daten.Klasse, QStringLiteral("4c"));
     EXPECT_FALSE(form.mappe().Geaendert);
-    EXPECT_EQ(form.statusPanel0->text(), QStringLiteral("Andere.zkd"));
-    EXPECT_TRUE(form.statusPanel0->toolTip().endsWith(QStringLiteral("Andere.zkd")));
+    EXPECT_EQ(kontrolle<QLabel>(form, "StatusPanel0")->text(), QStringLiteral("Andere.zkd"));
+    EXPECT_TRUE(
+        kontrolle<QLabel>(form, "StatusPanel0")->toolTip().endsWith(QStringLiteral("Andere.zkd")));
 }
 
 TEST_F(FileCommandsTest, CancelAtTheSaveQuestionKeepsTheFolder) {
@@ -248,7 +250,7 @@ TEST_F(FileCommandsTest, WindowNeverGetsSmallerThanTheRule) {
     form.settings().setBlockListsHidden(true);
     form.applyLayoutRules();
     EXPECT_EQ(form.minimumWidth(), 490);
-    EXPECT_FALSE(form.ListBox1->isVisibleTo(&form));
+    EXPECT_FALSE(kontrolle<QListWidget>(form, "ListBox1")->isVisibleTo(&form));
 }
 
 TEST_F(FileCommandsTest, NarrowListsShortenTheCopyButton) {
@@ -256,8 +258,10 @@ TEST_F(FileCommandsTest, NarrowListsShortenTheCopyButton) {
          {std::pair{150, "Kopie in Liste"}, std::pair{120, "Kopie"}, std::pair{80, ""}}) {
         writeSettings([w = width](SettingsRecord& r) { r.setBlockListWidth(w); });
         TForm1& form = startForm();
-        EXPECT_EQ(form.SB_InFachListe->text(), QString::fromUtf8(caption)) << width;
-        EXPECT_EQ(form.ListBox1->width(), width);
+        EXPECT_EQ(kontrolle<QToolButton>(form, "SB_InFachListe")->text(),
+                  QString::fromUtf8(caption))
+            << width;
+        EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox1")->width(), width);
         m_form.reset();
     }
 }
@@ -265,11 +269,13 @@ TEST_F(FileCommandsTest, NarrowListsShortenTheCopyButton) {
 TEST_F(FileCommandsTest, TallAndCompactArrangement) {
     TForm1& form = openBeispiel();
     form.resize(1000, 720);
-    EXPECT_EQ(form.GroupBox1->height(), 56);
-    EXPECT_EQ(form.BitBtn1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(kontrolle<QGroupBox>(form, "GroupBox1")->height(), 56);
+    EXPECT_EQ(kontrolle<QToolButton>(form, "BitBtn1")->toolButtonStyle(),
+              Qt::ToolButtonTextUnderIcon);
     form.resize(1000, 600);
-    EXPECT_EQ(form.GroupBox1->height(), 47);
-    EXPECT_EQ(form.BitBtn1->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(kontrolle<QGroupBox>(form, "GroupBox1")->height(), 47);
+    EXPECT_EQ(kontrolle<QToolButton>(form, "BitBtn1")->toolButtonStyle(),
+              Qt::ToolButtonTextBesideIcon);
 }
 
 TEST_F(FileCommandsTest, HyphenationListIsReadAtStartAndWrittenAtClose) {

@@ -5,12 +5,13 @@
 #include "ui/support/ShellFixture.h"
 
 #include "ui/classfolder/SectionTextBox.h"
+#include "ui/support/Kontrolle.h"
 
-#include <QFileInfo>
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QTabWidget>
 
 namespace {
@@ -29,11 +30,13 @@ TEST_F(StartTest, FirstStartOpensTheExampleClassQuietly) {
               QStringLiteral("www.klassenpilot.example.org   Klassenpilot 1.0"));
     // The example documents were created and opened.
     EXPECT_TRUE(form.hasFolder());
-    EXPECT_EQ(QFileInfo(form.mappe().DateiName).fileName(), QStringLiteral("Beispiel Klasse 3.zkd"));
+    EXPECT_EQ(QFileInfo(form.mappe().DateiName).fileName(),
+              QStringLiteral("Beispiel Klasse 3.zkd"));
     EXPECT_EQ(QFileInfo(form.mappe().DateiName).absolutePath(), m_home.path());
     EXPECT_GT(widget<QListWidget>("ListBox2")->count(), 0);
     EXPECT_GT(widget<QListWidget>("ListBox1")->count(), 0);
-    EXPECT_EQ(form.statusPanel2->text(), QStringLiteral("Beispiel Klasse 3.zbs"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "StatusPanel2")->text(),
+              QStringLiteral("Beispiel Klasse 3.zbs"));
     // The splash ran through the waiter: 2000 + 40 x 10 + 700 + 21 x 70 + 1000 + 41 x 10.
     EXPECT_EQ(m_waiter.totalMilliseconds, 2000 + 400 + 700 + 1470 + 1000 + 410);
     // A missing Settings.bin registers the document types.
@@ -55,10 +58,10 @@ TEST_F(StartTest, WithoutAFolderTheEditingAreaIsOffAndSaysWhatToDo) {
     TForm1& form = startForm();
     EXPECT_FALSE(form.hasFolder());
     EXPECT_FALSE(widget<QTabWidget>("PageControl1")->isEnabled());
-    EXPECT_FALSE(form.Klassespeichern1->isEnabled());
-    EXPECT_FALSE(form.Bearbeiten1->menuAction()->isVisible());
-    EXPECT_TRUE(form.M_NeueKlasse->isEnabled());
-    EXPECT_EQ(form.Memo[0]->toPlainText(),
+    EXPECT_FALSE(kontrolle<QAction>(form, "Klassespeichern1")->isEnabled());
+    EXPECT_FALSE(kontrolle<QMenu>(form, "Bearbeiten1")->menuAction()->isVisible());
+    EXPECT_TRUE(kontrolle<QAction>(form, "M_NeueKlasse")->isEnabled());
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "Memo1")->toPlainText(),
               QStringLiteral("Bitte wählen Sie aus dem Menü Datei  |\nNeue Zeugnismappe"));
 }
 
@@ -153,8 +156,8 @@ TEST_F(StartTest, CommandLineFolderIsOpened) {
     EXPECT_EQ(form.mappe().DateiName, QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(widget<QListWidget>("ListBox2")->count(), 3);
     // The first entry of the sorted list is shown.
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Albers, Ben"));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("( m / 02.05.1991 )"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Albers, Ben"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "Label2")->text(), QStringLiteral("( m / 02.05.1991 )"));
 }
 
 TEST_F(StartTest, MissingCommandLineFileFallsBackToTheLastFolder) {

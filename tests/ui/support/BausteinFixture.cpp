@@ -4,6 +4,7 @@
 #include "core/textblocks/Fachlisten.h"
 #include "support/MappenBauer.h"
 #include "ui/classfolder/SectionTextBox.h"
+#include "ui/support/Kontrolle.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -90,7 +91,7 @@ QStringList BausteinFixture::entries(const QListWidget* list) const {
 }
 
 SectionTextBox* BausteinFixture::memo(int page) const {
-    return m_form->Memo[size_t(page - 1)];
+    return m_form->findChild<SectionTextBox*>(QStringLiteral("Memo%1").arg(page));
 }
 
 QString BausteinFixture::sectionText(const QString& name, int page) const {
@@ -106,6 +107,6 @@ void BausteinFixture::typeInto(int page, const QString& text) {
 }
 
 void BausteinFixture::composeBlock(const QString& text) {
-    QTest::mouseClick(m_form->BitBtn3, Qt::LeftButton);
-    QTest::keyClicks(m_form->MemoX, text);
+    QTest::mouseClick(kontrolle<QPushButton>(*m_form, "BitBtn3"), Qt::LeftButton);
+    QTest::keyClicks(kontrolle<SectionTextBox>(*m_form, "MemoX"), text);
 }

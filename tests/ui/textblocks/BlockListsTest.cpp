@@ -5,9 +5,11 @@
 #include "core/textblocks/Fachlisten.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/BausteinFixture.h"
+#include "ui/support/Kontrolle.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -40,41 +42,46 @@ protected:
 
 TEST_F(BlockListsTest, StartShowsTheLibraryAndTheSectionList) {
     TForm1& form = startWithLibrary();
-    EXPECT_EQ(entries(form.ListBox1), (QStringList{"Fleiß", "Mitarbeit", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox1")),
+              (QStringList{"Fleiß", "Mitarbeit", "Ordnung"}));
     EXPECT_EQ(form.activePageNumber(), 1);
-    EXPECT_EQ(entries(form.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")), (QStringList{"Fleiß", "Ordnung"}));
     // The texts sort by themselves.
-    EXPECT_EQ(entries(form.ListBox4),
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox4")),
               (QStringList{"# ist fleißig. Er arbeitet gern, und seine Hefte sind sauber.",
                            "Seine Ordnung ist vorbildlich."}));
     // The first block is selected and shown.
-    EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("Fleiß"));
-    EXPECT_EQ(form.MemoX->recordText(), form.bibliothek().Feld.slot(1).Text);
-    EXPECT_EQ(form.activeBlockList(), form.ListBox1);
-    EXPECT_TRUE(form.Button5->isEnabled());
-    EXPECT_TRUE(form.Button6->isEnabled());
-    EXPECT_TRUE(form.SB_AusFachListe->isEnabled());
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox1")->currentItem()->text(),
+              QStringLiteral("Fleiß"));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              form.bibliothek().Feld.slot(1).Text);
+    EXPECT_EQ(form.activeBlockList(), kontrolle<QListWidget>(form, "ListBox1"));
+    EXPECT_TRUE(kontrolle<QPushButton>(form, "Button5")->isEnabled());
+    EXPECT_TRUE(kontrolle<QPushButton>(form, "Button6")->isEnabled());
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "SB_AusFachListe")->isEnabled());
 
     form.activatePage(2);
-    EXPECT_EQ(entries(form.ListBox3), QStringList{"Ordnung"});
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")), QStringList{"Ordnung"});
     form.activatePage(4);
-    EXPECT_TRUE(entries(form.ListBox3).isEmpty());
-    EXPECT_FALSE(form.SB_AusFachListe->isEnabled());
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_AusFachListe")->isEnabled());
 }
 
 TEST_F(BlockListsTest, ClickingAnEntryShowsItsBlock) {
     TForm1& form = startWithLibrary();
-    clickEntry(form.ListBox3, QStringLiteral("Ordnung"));
-    EXPECT_EQ(form.activeBlockList(), form.ListBox3);
-    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
-    EXPECT_EQ(form.ListBox4->currentItem()->text(),
+    clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Ordnung"));
+    EXPECT_EQ(form.activeBlockList(), kontrolle<QListWidget>(form, "ListBox3"));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
               QStringLiteral("Seine Ordnung ist vorbildlich."));
-    EXPECT_TRUE(form.ListBox1->selectedItems().isEmpty());
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox4")->currentItem()->text(),
+              QStringLiteral("Seine Ordnung ist vorbildlich."));
+    EXPECT_TRUE(kontrolle<QListWidget>(form, "ListBox1")->selectedItems().isEmpty());
 
-    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
-    EXPECT_EQ(form.activeBlockList(), form.ListBox1);
-    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("#s Mitarbeit ist gut."));
-    EXPECT_TRUE(form.ListBox3->selectedItems().isEmpty());
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
+    EXPECT_EQ(form.activeBlockList(), kontrolle<QListWidget>(form, "ListBox1"));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              QStringLiteral("#s Mitarbeit ist gut."));
+    EXPECT_TRUE(kontrolle<QListWidget>(form, "ListBox3")->selectedItems().isEmpty());
     EXPECT_TRUE(m_prompter.shown().isEmpty());
 }
 
@@ -86,12 +93,13 @@ TEST_F(BlockListsTest, ABlockNeedsFourCharacters) {
     m_prompter.answer(Prompter::Answer::Ok, kKurz);
     EXPECT_FALSE(form.B_InListeClick());
     EXPECT_EQ(m_prompter.shown().last().helpTopic, QStringLiteral("312"));
-    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("abc")); // trimmed
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              QStringLiteral("abc")); // trimmed
     EXPECT_EQ(form.bibliothek().Feld.anzahlBelegt(), 3);
     EXPECT_FALSE(form.bibliothek().Geaendert);
 
-    form.MemoX->moveCursor(QTextCursor::End);
-    QTest::keyClicks(form.MemoX, QStringLiteral("d"));
+    kontrolle<SectionTextBox>(form, "MemoX")->moveCursor(QTextCursor::End);
+    QTest::keyClicks(kontrolle<SectionTextBox>(form, "MemoX"), QStringLiteral("d"));
     EXPECT_TRUE(form.B_InListeClick());
     EXPECT_EQ(m_proposals, QStringList{QString()});
     const int slot = slotNamed(QStringLiteral("Vier"));
@@ -100,8 +108,10 @@ TEST_F(BlockListsTest, ABlockNeedsFourCharacters) {
     EXPECT_TRUE(form.bibliothek().Geaendert);
     EXPECT_FALSE(form.composing());
     // Without the section-list option the block is selected in ListBox1 only.
-    EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("Vier"));
-    EXPECT_FALSE(entries(form.ListBox3).contains(QStringLiteral("Vier")));
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox1")->currentItem()->text(),
+              QStringLiteral("Vier"));
+    EXPECT_FALSE(
+        entries(kontrolle<QListWidget>(form, "ListBox3")).contains(QStringLiteral("Vier")));
     EXPECT_FALSE(form.bibliothek().Feld.slot(slot).hatMarke(1));
 }
 
@@ -121,7 +131,8 @@ TEST_F(BlockListsTest, NamesMustDifferButLetterCaseCounts) {
     EXPECT_EQ(m_prompter.shown().first().buttons,
               Prompter::Button::Ok | Prompter::Button::Cancel | Prompter::Button::Help);
     EXPECT_NE(slotNamed(QStringLiteral("fleiß")), 0);
-    EXPECT_EQ(entries(form.ListBox1), (QStringList{"Fleiß", "fleiß", "Mitarbeit", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox1")),
+              (QStringList{"Fleiß", "fleiß", "Mitarbeit", "Ordnung"}));
 
     // Cancel at the refusal ends the command; nothing is stored.
     composeBlock(QStringLiteral("# hilft gern."));
@@ -142,7 +153,8 @@ TEST_F(BlockListsTest, ClosingFullStopOption) {
     ASSERT_TRUE(form.B_InListeClick());
     EXPECT_EQ(form.bibliothek().Feld.slot(slotNamed("Lesen")).Text,
               QStringLiteral("# liest gern."));
-    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("# liest gern."));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              QStringLiteral("# liest gern."));
 
     composeBlock(QStringLiteral("Toll gemacht!"));
     nameAnswers({QStringLiteral("Lob")});
@@ -150,8 +162,8 @@ TEST_F(BlockListsTest, ClosingFullStopOption) {
     EXPECT_EQ(form.bibliothek().Feld.slot(slotNamed("Lob")).Text, QStringLiteral("Toll gemacht!"));
 
     // "&Ändern" applies the option too.
-    clickEntry(form.ListBox1, QStringLiteral("Lesen"));
-    form.MemoX->setRecordText(QStringLiteral("# liest sehr gern"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Lesen"));
+    kontrolle<SectionTextBox>(form, "MemoX")->setRecordText(QStringLiteral("# liest sehr gern"));
     nameAnswers({QStringLiteral("Lesen")});
     form.Button6Click();
     EXPECT_EQ(form.bibliothek().Feld.slot(slotNamed("Lesen")).Text,
@@ -175,11 +187,13 @@ TEST_F(BlockListsTest, NewBlocksGoIntoTheShownSectionListWithTheOption) {
     nameAnswers({QStringLiteral("Hilfe")});
     ASSERT_TRUE(form.B_InListeClick());
     EXPECT_TRUE(form.bibliothek().Feld.slot(slotNamed("Hilfe")).hatMarke(2));
-    EXPECT_EQ(entries(form.ListBox3), (QStringList{"Hilfe", "Ordnung"}));
-    EXPECT_EQ(form.ListBox3->currentItem()->text(), QStringLiteral("Hilfe"));
-    EXPECT_EQ(form.ListBox4->currentItem()->text(), QStringLiteral("# ist hilfsbereit."));
-    EXPECT_EQ(form.activeBlockList(), form.ListBox3);
-    EXPECT_TRUE(form.ListBox1->selectedItems().isEmpty());
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")), (QStringList{"Hilfe", "Ordnung"}));
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox3")->currentItem()->text(),
+              QStringLiteral("Hilfe"));
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox4")->currentItem()->text(),
+              QStringLiteral("# ist hilfsbereit."));
+    EXPECT_EQ(form.activeBlockList(), kontrolle<QListWidget>(form, "ListBox3"));
+    EXPECT_TRUE(kontrolle<QListWidget>(form, "ListBox1")->selectedItems().isEmpty());
 }
 
 TEST_F(BlockListsTest, ClickingAListWhileComposingAsksToStore) {
@@ -187,24 +201,27 @@ TEST_F(BlockListsTest, ClickingAListWhileComposingAsksToStore) {
     composeBlock(QStringLiteral("# malt gern."));
     nameAnswers({QStringLiteral("Malen")});
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("(speichern) ?"));
-    clickEntry(form.ListBox1, QStringLiteral("Ordnung"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Ordnung"));
     EXPECT_NE(slotNamed(QStringLiteral("Malen")), 0);
     EXPECT_FALSE(form.composing());
     // The clicked block is the one shown.
-    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              QStringLiteral("Seine Ordnung ist vorbildlich."));
 
     composeBlock(QStringLiteral("# singt gern."));
     m_prompter.answer(Prompter::Answer::No, QStringLiteral("in die rechte Liste aufnehmen ?"));
-    clickEntry(form.ListBox3, QStringLiteral("Fleiß"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Fleiß"));
     EXPECT_EQ(form.bibliothek().Feld.anzahlBelegt(), 4);
     EXPECT_FALSE(form.composing());
-    EXPECT_EQ(form.MemoX->recordText(), form.bibliothek().Feld.slot(1).Text);
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              form.bibliothek().Feld.slot(1).Text);
 }
 
 TEST_F(BlockListsTest, ChangingRenamesAndKeepsTheListedState) {
     TForm1& form = startWithLibrary();
-    clickEntry(form.ListBox3, QStringLiteral("Ordnung"));
-    form.MemoX->setRecordText(QStringLiteral("Seine Hefte sind ordentlich."));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Ordnung"));
+    kontrolle<SectionTextBox>(form, "MemoX")
+        ->setRecordText(QStringLiteral("Seine Hefte sind ordentlich."));
     nameAnswers({QString(), QStringLiteral("Fleiß"), QStringLiteral("Hefte")});
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("Sie haben keinen Namen eingegeben."))
         .answer(Prompter::Answer::Ok, kVergeben);
@@ -213,26 +230,30 @@ TEST_F(BlockListsTest, ChangingRenamesAndKeepsTheListedState) {
     EXPECT_EQ(m_prompter.shown().first().helpTopic, QStringLiteral("310"));
     EXPECT_EQ(slotNamed(QStringLiteral("Hefte")), 3);
     EXPECT_EQ(form.bibliothek().Feld.slot(3).Text, QStringLiteral("Seine Hefte sind ordentlich."));
-    EXPECT_EQ(entries(form.ListBox3), (QStringList{"Fleiß", "Hefte"}));
-    EXPECT_EQ(form.ListBox3->currentItem()->text(), QStringLiteral("Hefte"));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")), (QStringList{"Fleiß", "Hefte"}));
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox3")->currentItem()->text(),
+              QStringLiteral("Hefte"));
     EXPECT_TRUE(form.bibliothek().Geaendert);
 
     // A block changed from the list of all blocks joins the shown page's
     // list and stays selected in the list of all blocks.
     ASSERT_FALSE(form.bibliothek().Feld.slot(2).hatMarke(1));
-    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
-    form.MemoX->setRecordText(QStringLiteral("#s Mitarbeit ist sehr gut."));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
+    kontrolle<SectionTextBox>(form, "MemoX")
+        ->setRecordText(QStringLiteral("#s Mitarbeit ist sehr gut."));
     nameAnswers({QStringLiteral("Mitarbeit")}); // its own name is no conflict
     form.Button6Click();
     EXPECT_EQ(form.bibliothek().Feld.slot(2).Text, QStringLiteral("#s Mitarbeit ist sehr gut."));
     EXPECT_TRUE(form.bibliothek().Feld.slot(2).hatMarke(1));
     EXPECT_FALSE(form.bibliothek().Feld.slot(2).hatMarke(2)); // other pages untouched
-    EXPECT_EQ(entries(form.ListBox3), (QStringList{"Fleiß", "Hefte", "Mitarbeit"}));
-    EXPECT_EQ(form.ListBox1->currentItem()->text(), QStringLiteral("Mitarbeit"));
-    EXPECT_EQ(form.activeBlockList(), form.ListBox1);
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")),
+              (QStringList{"Fleiß", "Hefte", "Mitarbeit"}));
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox1")->currentItem()->text(),
+              QStringLiteral("Mitarbeit"));
+    EXPECT_EQ(form.activeBlockList(), kontrolle<QListWidget>(form, "ListBox1"));
 
     // Too short a text is refused before the dialog.
-    form.MemoX->setRecordText(QStringLiteral("ab"));
+    kontrolle<SectionTextBox>(form, "MemoX")->setRecordText(QStringLiteral("ab"));
     m_prompter.answer(Prompter::Answer::Ok,
                       QStringLiteral("Der geänderte Textbausstein ist leer."));
     form.Button6Click();
@@ -241,7 +262,7 @@ TEST_F(BlockListsTest, ChangingRenamesAndKeepsTheListedState) {
 
 TEST_F(BlockListsTest, DeletingAListedBlockRemovesItFromBothLists) {
     TForm1& form = startWithLibrary();
-    clickEntry(form.ListBox3, QStringLiteral("Ordnung"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Ordnung"));
     m_prompter.answer(Prompter::Answer::No,
                       QStringLiteral("Möchten Sie den oder die markierten Textbausteine wirklich "
                                      "löschen ?"));
@@ -252,46 +273,50 @@ TEST_F(BlockListsTest, DeletingAListedBlockRemovesItFromBothLists) {
     m_prompter.answer(Prompter::Answer::Yes);
     form.Button5Click();
     EXPECT_EQ(m_prompter.shown().last().helpTopic, QStringLiteral("311"));
-    EXPECT_EQ(entries(form.ListBox1), (QStringList{"Fleiß", "Mitarbeit"}));
-    EXPECT_EQ(entries(form.ListBox3), QStringList{"Fleiß"});
-    EXPECT_FALSE(entries(form.ListBox4).contains(QStringLiteral("Seine Ordnung ist vorbildlich.")));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox1")),
+              (QStringList{"Fleiß", "Mitarbeit"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")), QStringList{"Fleiß"});
+    EXPECT_FALSE(entries(kontrolle<QListWidget>(form, "ListBox4"))
+                     .contains(QStringLiteral("Seine Ordnung ist vorbildlich.")));
     EXPECT_FALSE(form.bibliothek().Feld.slot(3).belegt());
     EXPECT_TRUE(form.bibliothek().Geaendert);
     // Gone from the other section's list as well.
     form.activatePage(2);
-    EXPECT_TRUE(entries(form.ListBox3).isEmpty());
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
 }
 
 TEST_F(BlockListsTest, SeveralSelectedBlocksAreDeletedTogether) {
     TForm1& form = startWithLibrary();
-    clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
-    clickEntry(form.ListBox1, QStringLiteral("Ordnung"), true);
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Ordnung"), true);
     m_prompter.answer(Prompter::Answer::Yes);
     form.Button5Click();
-    EXPECT_EQ(entries(form.ListBox1), QStringList{"Mitarbeit"});
-    EXPECT_TRUE(entries(form.ListBox3).isEmpty());
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox1")), QStringList{"Mitarbeit"});
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
 }
 
 TEST_F(BlockListsTest, CopyIntoAndOutOfTheSectionList) {
     TForm1& form = startWithLibrary();
     form.activatePage(4);
-    clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
-    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"), true);
-    QTest::mouseClick(form.SB_InFachListe, Qt::LeftButton);
-    EXPECT_EQ(entries(form.ListBox3), (QStringList{"Fleiß", "Mitarbeit"}));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"), true);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SB_InFachListe"), Qt::LeftButton);
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")),
+              (QStringList{"Fleiß", "Mitarbeit"}));
     EXPECT_TRUE(form.bibliothek().Feld.slot(2).hatMarke(4));
-    EXPECT_TRUE(form.SB_AusFachListe->isEnabled());
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "SB_AusFachListe")->isEnabled());
     EXPECT_FALSE(form.bibliothek().Geaendert);
     // Copying again adds nothing twice.
-    clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
-    QTest::mouseClick(form.SB_InFachListe, Qt::LeftButton);
-    EXPECT_EQ(entries(form.ListBox3), (QStringList{"Fleiß", "Mitarbeit"}));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SB_InFachListe"), Qt::LeftButton);
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")),
+              (QStringList{"Fleiß", "Mitarbeit"}));
 
-    clickEntry(form.ListBox3, QStringLiteral("Fleiß"));
-    clickEntry(form.ListBox3, QStringLiteral("Mitarbeit"), true);
-    QTest::mouseClick(form.SB_AusFachListe, Qt::LeftButton);
-    EXPECT_TRUE(entries(form.ListBox3).isEmpty());
-    EXPECT_FALSE(form.SB_AusFachListe->isEnabled());
+    clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Fleiß"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Mitarbeit"), true);
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SB_AusFachListe"), Qt::LeftButton);
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
+    EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_AusFachListe")->isEnabled());
     EXPECT_FALSE(form.bibliothek().Feld.slot(1).hatMarke(4));
     EXPECT_TRUE(form.bibliothek().Feld.slot(1).hatMarke(1)); // other lists stay
     EXPECT_TRUE(form.bibliothek().Geaendert);
@@ -300,16 +325,16 @@ TEST_F(BlockListsTest, CopyIntoAndOutOfTheSectionList) {
 TEST_F(BlockListsTest, TheGradesPageListLastsOnlyForTheRun) {
     TForm1& form = startWithLibrary([](SettingsRecord& s) { s.setNewBlocksIntoSectionList(true); });
     form.activatePage(kSeiteZensuren);
-    EXPECT_TRUE(entries(form.ListBox3).isEmpty());
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
     composeBlock(QStringLiteral("Die Noten sind gut."));
     nameAnswers({QStringLiteral("Noten")});
     ASSERT_TRUE(form.B_InListeClick());
-    EXPECT_EQ(entries(form.ListBox3), QStringList{"Noten"});
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")), QStringList{"Noten"});
     const int slot = slotNamed(QStringLiteral("Noten"));
     EXPECT_EQ(form.bibliothek().Feld.slot(slot).Marken, (std::array<quint8, 8>{}));
     form.activatePage(1);
     form.activatePage(kSeiteZensuren);
-    EXPECT_EQ(entries(form.ListBox3), QStringList{"Noten"});
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")), QStringList{"Noten"});
 
     // Saved with the library and the program closed and started again.
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"))
@@ -318,18 +343,19 @@ TEST_F(BlockListsTest, TheGradesPageListLastsOnlyForTheRun) {
     TForm1& again = restart();
     EXPECT_NE(again.bibliothek().Feld.slotMitNamen(QStringLiteral("Noten")), 0);
     again.activatePage(kSeiteZensuren);
-    EXPECT_TRUE(entries(again.ListBox3).isEmpty());
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(again, "ListBox3")).isEmpty());
     // The section page's list came back from its list file.
     again.activatePage(1);
-    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
 }
 
 TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
     TForm1& form = startWithLibrary();
-    ASSERT_FALSE(entries(form.ListBox3).isEmpty());
-    form.M_AusFachliste->trigger();
-    EXPECT_TRUE(entries(form.ListBox3).isEmpty());
-    EXPECT_TRUE(entries(form.ListBox4).isEmpty());
+    ASSERT_FALSE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
+    kontrolle<QAction>(form, "M_AusFachliste")->trigger();
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox4")).isEmpty());
     EXPECT_FALSE(form.bibliothek().Feld.slot(1).hatMarke(1));
     EXPECT_FALSE(form.bibliothek().Feld.slot(3).hatMarke(1));
     EXPECT_TRUE(form.bibliothek().Feld.slot(3).hatMarke(2));
@@ -341,20 +367,21 @@ TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
     EXPECT_TRUE(form.close());
     EXPECT_EQ(m_prompter.messageTexts().size(), 1);
     TForm1& again = restart();
-    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
     again.activatePage(2);
-    EXPECT_EQ(entries(again.ListBox3), QStringList{"Ordnung"});
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")), QStringList{"Ordnung"});
 }
 
 TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
     TForm1& form = startWithLibrary();
     // A stray F12 on the first page, a block copied into the second page's
     // list (neither marks the library modified) and a changed text.
-    form.M_AusFachliste->trigger();
+    kontrolle<QAction>(form, "M_AusFachliste")->trigger();
     form.activatePage(2);
-    clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
-    QTest::mouseClick(form.SB_InFachListe, Qt::LeftButton);
-    ASSERT_EQ(entries(form.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
+    QTest::mouseClick(kontrolle<QToolButton>(form, "SB_InFachListe"), Qt::LeftButton);
+    ASSERT_EQ(entries(kontrolle<QListWidget>(form, "ListBox3")), (QStringList{"Fleiß", "Ordnung"}));
     typeInto(2, QStringLiteral("Hilfsbereit."));
     ASSERT_TRUE(form.mappe().Geaendert);
     ASSERT_FALSE(form.bibliothek().Geaendert);
@@ -363,9 +390,10 @@ TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
         .answer(Prompter::Answer::No, QStringLiteral("in der Zeugnismappe speichern"));
     EXPECT_TRUE(form.close());
     TForm1& again = restart();
-    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
     again.activatePage(2);
-    EXPECT_EQ(entries(again.ListBox3), QStringList{"Ordnung"});
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")), QStringList{"Ordnung"});
 
     // Saved, the emptied list is written with the library.
     again.M_AusFachliste->trigger();
@@ -374,20 +402,24 @@ TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
     EXPECT_TRUE(again.close());
     TForm1& third = restart();
     third.activatePage(2);
-    EXPECT_TRUE(entries(third.ListBox3).isEmpty());
+    EXPECT_TRUE(entries(kontrolle<QListWidget>(third, "ListBox3")).isEmpty());
     third.activatePage(1);
-    EXPECT_EQ(entries(third.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(third, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
 }
 
 TEST_F(BlockListsTest, ATextChosenOnTheListTabBecomesTheSelectedBlock) {
     TForm1& form = startWithLibrary();
     QTest::mouseClick(memo(1)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-    ASSERT_FALSE(form.SB_ImmerAnhangen->isChecked());
-    form.TabSet1->setCurrentIndex(1);
-    ASSERT_TRUE(form.ListBox4->isVisible());
-    clickEntry(form.ListBox4, QStringLiteral("Seine Ordnung ist vorbildlich."));
-    EXPECT_EQ(form.ListBox3->currentItem()->text(), QStringLiteral("Ordnung"));
-    EXPECT_EQ(form.activeBlockList(), form.ListBox3);
-    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
-    EXPECT_TRUE(form.SB_ImmerAnhangen->isChecked());
+    ASSERT_FALSE(kontrolle<QToolButton>(form, "SB_ImmerAnhangen")->isChecked());
+    kontrolle<QTabBar>(form, "TabSet1")->setCurrentIndex(1);
+    ASSERT_TRUE(kontrolle<QListWidget>(form, "ListBox4")->isVisible());
+    clickEntry(kontrolle<QListWidget>(form, "ListBox4"),
+               QStringLiteral("Seine Ordnung ist vorbildlich."));
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox3")->currentItem()->text(),
+              QStringLiteral("Ordnung"));
+    EXPECT_EQ(form.activeBlockList(), kontrolle<QListWidget>(form, "ListBox3"));
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              QStringLiteral("Seine Ordnung ist vorbildlich."));
+    EXPECT_TRUE(kontrolle<QToolButton>(form, "SB_ImmerAnhangen")->isChecked());
 }

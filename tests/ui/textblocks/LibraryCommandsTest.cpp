@@ -3,11 +3,13 @@
 #include "core/textblocks/Fachlisten.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/support/BausteinFixture.h"
+#include "ui/support/Kontrolle.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 
 namespace {
 
@@ -31,10 +33,10 @@ protected:
 TEST_F(LibraryCommandsTest, SavingWritesTheLibraryAndTheSectionLists) {
     TForm1& form = startWithLibrary();
     form.activatePage(4);
-    clickEntry(form.ListBox1, QStringLiteral("Mitarbeit"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
     form.SB_InFachListeClick();
     form.bibliothek().Geaendert = true;
-    form.M_SpeicherBaustein->trigger();
+    kontrolle<QAction>(form, "M_SpeicherBaustein")->trigger();
     EXPECT_FALSE(form.bibliothek().Geaendert);
     EXPECT_TRUE(m_prompter.shown().isEmpty());
     EXPECT_TRUE(read(m_libraryPath).slot(2).hatMarke(4));
@@ -44,7 +46,8 @@ TEST_F(LibraryCommandsTest, SavingWritesTheLibraryAndTheSectionLists) {
     EXPECT_EQ(bemerkungen.slot(1).Name, QStringLiteral("Mitarbeit"));
     EXPECT_EQ(read(listFile(QStringLiteral("Arbeitsverhalten"))).anzahlBelegt(), 2);
     EXPECT_FALSE(QFileInfo::exists(listFile(QStringLiteral("Zensuren"))));
-    EXPECT_EQ(form.M_SpeicherBaustein->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    EXPECT_EQ(kontrolle<QAction>(form, "M_SpeicherBaustein")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_F2));
 }
 
 TEST_F(LibraryCommandsTest, ANewLibraryGetsAFileOfItsOwn) {
@@ -56,7 +59,7 @@ TEST_F(LibraryCommandsTest, ANewLibraryGetsAFileOfItsOwn) {
     taken.close();
     const QString neu = tempPath(QStringLiteral("Bausteine 2.zbs"));
     m_prompter.answer(Prompter::Answer::No, kSpeichernFrage).saveFileAnswer(neu);
-    form.Neu1->trigger();
+    kontrolle<QAction>(form, "Neu1")->trigger();
     EXPECT_EQ(m_prompter.shown().first().helpTopic, QStringLiteral("313"));
     const auto& request = m_prompter.shown().last().request;
     EXPECT_EQ(request.title, QStringLiteral("Textbausteindatei unter neuem Namen speichern..."));
@@ -67,11 +70,11 @@ TEST_F(LibraryCommandsTest, ANewLibraryGetsAFileOfItsOwn) {
     EXPECT_TRUE(request.askOverwrite);
 
     EXPECT_EQ(form.bibliothek().Feld.anzahlBelegt(), 0);
-    EXPECT_EQ(form.ListBox1->count(), 0);
-    EXPECT_EQ(form.ListBox3->count(), 0);
-    EXPECT_TRUE(form.MemoX->recordText().isEmpty());
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox1")->count(), 0);
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox3")->count(), 0);
+    EXPECT_TRUE(kontrolle<SectionTextBox>(form, "MemoX")->recordText().isEmpty());
     EXPECT_EQ(form.bibliothek().DateiName, neu);
-    EXPECT_EQ(form.statusPanel2->text(), QStringLiteral("Bausteine 2.zbs"));
+    EXPECT_EQ(kontrolle<QLabel>(form, "StatusPanel2")->text(), QStringLiteral("Bausteine 2.zbs"));
     EXPECT_EQ(read(neu).anzahlBelegt(), 0);
     // The old library stays as it was.
     EXPECT_EQ(read(m_libraryPath).anzahlBelegt(), 3);
@@ -119,19 +122,21 @@ TEST_F(LibraryCommandsTest, OpeningAnotherLibrary) {
 
     form.bibliothek().Geaendert = true;
     m_prompter.answer(Prompter::Answer::Cancel, kSpeichernFrage);
-    form.ffnen1->trigger();
+    kontrolle<QAction>(form, "ffnen1")->trigger();
     EXPECT_EQ(form.bibliothek().DateiName, m_libraryPath);
     EXPECT_TRUE(m_prompter.shown().last().helpTopic.isEmpty());
 
     m_prompter.answer(Prompter::Answer::No, kSpeichernFrage).openFileAnswer(pfad);
-    form.ffnen1->trigger();
+    kontrolle<QAction>(form, "ffnen1")->trigger();
     EXPECT_EQ(m_prompter.shown().last().request.title,
               QStringLiteral("Einen anderen Satz Textbausteine öffnen..."));
     EXPECT_TRUE(m_prompter.shown().last().request.mustExist);
-    EXPECT_EQ(entries(form.ListBox1), (QStringList{"Aufmerksam", "Zuverlässig"}));
-    EXPECT_EQ(form.ListBox1->currentRow(), 0);
-    EXPECT_EQ(form.MemoX->recordText(), QStringLiteral("# ist aufmerksam."));
-    EXPECT_EQ(form.statusPanel2->text(), QStringLiteral("Andere.zbs"));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox1")),
+              (QStringList{"Aufmerksam", "Zuverlässig"}));
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox1")->currentRow(), 0);
+    EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
+              QStringLiteral("# ist aufmerksam."));
+    EXPECT_EQ(kontrolle<QLabel>(form, "StatusPanel2")->text(), QStringLiteral("Andere.zbs"));
 
     // A file that is no library is refused and the open one stays.
     const QString fremd = tempPath(QStringLiteral("fremd.zbs"));
@@ -144,14 +149,15 @@ TEST_F(LibraryCommandsTest, OpeningAnotherLibrary) {
         .answer(Prompter::Answer::Ok,
                 QStringLiteral("Diese Datei ist keine Textbausteindatei des Klassenpiloten!"));
     form.ffnen1Click();
-    EXPECT_EQ(entries(form.ListBox1), (QStringList{"Aufmerksam", "Zuverlässig"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox1")),
+              (QStringList{"Aufmerksam", "Zuverlässig"}));
     EXPECT_EQ(form.bibliothek().DateiName, pfad);
 }
 
 TEST_F(LibraryCommandsTest, SavingTheFolderExportsTheListsAndReadingItImportsThem) {
     TForm1& form = startWithLibrary();
     form.activatePage(2);
-    clickEntry(form.ListBox1, QStringLiteral("Fleiß"));
+    clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
     form.SB_InFachListeClick();
     typeInto(2, QStringLiteral("Hilft gern."));
     ASSERT_TRUE(form.Klassespeichern1Click());
@@ -175,9 +181,27 @@ TEST_F(LibraryCommandsTest, SavingTheFolderExportsTheListsAndReadingItImportsThe
     EXPECT_EQ(again.mappe().Klasse.Kinder[1].Abschnitte[1].Text, QStringLiteral("Hilft gern."));
     EXPECT_EQ(again.bibliothek().Feld.slot(2).hatMarke(2), false);
     again.activatePage(2);
-    EXPECT_EQ(entries(again.ListBox3), (QStringList{"Fleiß", "Ordnung"}));
+    EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
+              (QStringList{"Fleiß", "Ordnung"}));
     const int slot = again.bibliothek().Feld.slotMitNamen(QStringLiteral("Streitet"));
     ASSERT_NE(slot, 0);
     EXPECT_TRUE(again.bibliothek().Feld.slot(slot).hatMarke(4));
-    EXPECT_TRUE(entries(again.ListBox1).contains(QStringLiteral("Streitet")));
+    EXPECT_TRUE(
+        entries(kontrolle<QListWidget>(again, "ListBox1")).contains(QStringLiteral("Streitet")));
+}
+
+// A library without blocks leaves no block of the old one in the middle
+// box, where "&Einfügen" would still put it into a text.
+TEST_F(LibraryCommandsTest, OpeningAnEmptyLibraryEmptiesTheMiddleBox) {
+    TForm1& form = startWithLibrary();
+    auto* memoX = kontrolle<SectionTextBox>(form, "MemoX");
+    ASSERT_FALSE(memoX->recordText().isEmpty());
+    const QString leer = tempPath(QStringLiteral("Leer.zbs"));
+    ASSERT_TRUE(BausteinFile::write(TBausteinFeld(), leer, 0).ok);
+
+    m_prompter.openFileAnswer(leer);
+    form.ffnen1Click();
+    EXPECT_EQ(form.bibliothek().DateiName, leer);
+    EXPECT_EQ(kontrolle<QListWidget>(form, "ListBox1")->count(), 0);
+    EXPECT_TRUE(memoX->recordText().isEmpty());
 }
