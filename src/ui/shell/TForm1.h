@@ -108,7 +108,7 @@ class Waiter;
 
 // The menus, pop-up menus and tool bar are built by Hauptmenue and
 // Werkzeugleiste; their entries are members of the window by their names.
-class TForm1 : public QMainWindow, public Hauptmenue, public Werkzeugleiste {
+class TForm1 : public QMainWindow, private Hauptmenue, private Werkzeugleiste {
     Q_OBJECT
 public:
     // What the window needs from outside; tests replace every part.
@@ -399,7 +399,7 @@ private:
     // The dialog for a new folder on the reset `klasse`; true when accepted.
     bool einrichtenNeu(TKlasse& klasse);
 
-public:
+private:
     // --- Widgets, by their object names ---
     // Class list and pupil header
     QListWidget* ListBox2 = nullptr;

@@ -216,7 +216,7 @@ TEST_F(PupilEditingTest, EditsSurviveSwitchingPupilsPagesAndSaving) {
     m_form.reset();
     TForm1& again = startForm(m_path);
     again.activatePage(2);
-    EXPECT_EQ(again.Label1->text(), QStringLiteral("Albers, Ben"));
+    EXPECT_EQ(kontrolle<QLabel>(again, "Label1")->text(), QStringLiteral("Albers, Ben"));
     EXPECT_TRUE(widget<SectionTextBox>("Memo2")->toPlainText().endsWith(QStringLiteral("\nNeu")));
 }
 
@@ -305,7 +305,7 @@ TEST_F(PupilEditingTest, SeparatorsAndForeignCharactersAreRefused) {
     QApplication::clipboard()->setText(QStringLiteral("x→y€"));
     form.M_PasteClick();
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("Abcdxy€"));
-    EXPECT_TRUE(form.statusPanel1->text().contains(QStringLiteral("→")));
+    EXPECT_TRUE(kontrolle<QLabel>(form, "StatusPanel1")->text().contains(QStringLiteral("→")));
 
     form.activatePage(kSeiteZensuren);
     GradeField* grade = widget<GradeField>("Edit100");

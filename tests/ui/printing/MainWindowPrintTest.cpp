@@ -3,6 +3,7 @@
 
 #include "core/classfolder/KlasseFile.h"
 #include "ui/printing/PrintWindowFixture.h"
+#include "ui/support/Kontrolle.h"
 #include "ui/support/ShellFixture.h"
 
 #include <QAction>
@@ -57,9 +58,9 @@ protected:
 
 TEST_F(MainWindowPrintTest, PrintCountersComeBackAndTheFolderIsSaved) {
     TForm1& form = startWithPrinter();
-    ASSERT_TRUE(form.M_Zeugnisdrucken->isEnabled());
-    ASSERT_TRUE(form.SpeedButton9->isEnabled());
-    EXPECT_EQ(form.M_Zeugnisdrucken->shortcut(), QKeySequence(Qt::Key_F4));
+    ASSERT_TRUE(kontrolle<QAction>(form, "M_Zeugnisdrucken")->isEnabled());
+    ASSERT_TRUE(kontrolle<QToolButton>(form, "SpeedButton9")->isEnabled());
+    EXPECT_EQ(kontrolle<QAction>(form, "M_Zeugnisdrucken")->shortcut(), QKeySequence(Qt::Key_F4));
     const QList<int> slots_ = form.mappe().Klasse.schuelerSlots();
     ASSERT_FALSE(slots_.isEmpty());
 
@@ -73,7 +74,7 @@ TEST_F(MainWindowPrintTest, PrintCountersComeBackAndTheFolderIsSaved) {
         QTest::mouseClick(kontrolle<QPushButton>(window, "B_Schliessen"), Qt::LeftButton);
     });
     ASSERT_EQ(form.mappe().Klasse.Daten.NeuAngelegt, 0); // no test-print warning
-    form.SpeedButton9->click();
+    kontrolle<QToolButton>(form, "SpeedButton9")->click();
 
     EXPECT_TRUE(gradesShown);
     EXPECT_EQ(m_drucker.printer.callsOf(CanvasCall::Kind::BeginJob).size(), slots_.size());
@@ -95,7 +96,7 @@ TEST_F(MainWindowPrintTest, PrintingComesBackEvenWithoutAPrint) {
     TForm1& form = startWithPrinter();
     const TKlasse before = form.mappe().Klasse;
     whenPrintWindow([](TFormularPrinter& window) { QTest::keyClick(&window, Qt::Key_Escape); });
-    form.M_Zeugnisdrucken->trigger();
+    kontrolle<QAction>(form, "M_Zeugnisdrucken")->trigger();
     EXPECT_TRUE(m_drucker.printer.calls().isEmpty());
     EXPECT_FALSE(form.mappe().Geaendert);
     EXPECT_EQ(form.mappe().Klasse.Daten.Ort, before.Daten.Ort);

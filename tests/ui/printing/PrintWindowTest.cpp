@@ -236,7 +236,8 @@ TEST_F(PrintWindowTest, ExtraTextNewLoadSaveAndTheQuestionAtClosing) {
     EXPECT_EQ(request.filter, QStringLiteral("Textdatei|*.txt|Alle|*.*"));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("txt"));
     EXPECT_EQ(request.proposedName, QStringLiteral("Zusatz 1.txt"));
-    EXPECT_EQ(*ZusatztextDatei::lesen(saved).dokument, QStringLiteral("Zweiter Text\nmit zwei Zeilen"));
+    EXPECT_EQ(*ZusatztextDatei::lesen(saved).dokument,
+              QStringLiteral("Zweiter Text\nmit zwei Zeilen"));
     EXPECT_EQ(w.klasse().Daten.ZusatztextDatei, saved);
     EXPECT_EQ(w.settings().extraTextFile(), saved);
 

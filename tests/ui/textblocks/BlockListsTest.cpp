@@ -396,7 +396,7 @@ TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
     EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")), QStringList{"Ordnung"});
 
     // Saved, the emptied list is written with the library.
-    again.M_AusFachliste->trigger();
+    kontrolle<QAction>(again, "M_AusFachliste")->trigger();
     ASSERT_TRUE(again.M_SpeicherBausteinClick());
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"));
     EXPECT_TRUE(again.close());

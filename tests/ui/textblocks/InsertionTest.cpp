@@ -239,7 +239,8 @@ TEST_F(InsertionTest, PastingNearTheLimitKeepsTheTextThatWasThere) {
     EXPECT_LE(nachher.size(), memo(1)->maxLength());
     EXPECT_TRUE(nachher.endsWith(ende)) << nachher.right(40).toStdString();
     EXPECT_EQ(nachher.mid(caret, room), QStringLiteral(" Anna hilf"));
-    EXPECT_TRUE(form.statusPanel1->text().contains(QStringLiteral("nicht ganz")));
+    EXPECT_TRUE(
+        kontrolle<QLabel>(form, "StatusPanel1")->text().contains(QStringLiteral("nicht ganz")));
 
     // Stored as shown: the end survives a change of pupil.
     selectPupil(QStringLiteral("Albers, Klaus"));
