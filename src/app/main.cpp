@@ -4,7 +4,7 @@
 #include "app/CliCommand.h"
 #include "core/common/Waiter.h"
 #include "ui/shell/QtPrompter.h"
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -100,12 +100,12 @@ int main(int argc, char** argv) {
 
     QtPrompter prompter;
     EventLoopWaiter waiter;
-    TForm1::Environment environment;
+    Hauptfenster::Environment environment;
     environment.prompter = &prompter;
     environment.waiter = &waiter;
     if (!arguments.isEmpty())
         environment.commandLineFile = arguments.first();
-    TForm1 window(environment);
+    Hauptfenster window(environment);
     prompter.setParent(&window);
     // The screen check or the access password may end the program at once.
     if (!window.start())

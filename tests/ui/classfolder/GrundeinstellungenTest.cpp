@@ -65,7 +65,7 @@ protected:
 
 TEST_F(GrundeinstellungenTest, NewFolderFromNothing) {
     writeSettings();
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     const QString ziel = tempPath(QStringLiteral("Klasse 2b 2024-25-1.zkd"));
     QFont schrift = kontrolle<SectionTextBox>(form, "MemoBuf")->font();
     schrift.setPointSize(15);
@@ -107,7 +107,7 @@ TEST_F(GrundeinstellungenTest, NewFolderFromNothing) {
 TEST_F(GrundeinstellungenTest, NewFolderCancelledKeepsTheOpenOne) {
     const QString pfad = writeFolder(beispielKlasse());
     writeSettings();
-    TForm1& form = startForm(pfad);
+    Hauptfenster& form = startForm(pfad);
     selectPupil(QStringLiteral("Meyer, Clara"));
     // The shown pupil is taken from the window first (grades as shown).
     form.StorePupil();
@@ -122,7 +122,7 @@ TEST_F(GrundeinstellungenTest, NewFolderCancelledKeepsTheOpenOne) {
 
 TEST_F(GrundeinstellungenTest, NewFolderWithoutHeadingIsNotSaved) {
     writeSettings();
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     dialogFuehren([&](TEinrichtenDlg& d) {
         ui(d).Edit[0]->clear();
         ui(d).Edit11->setText(QStringLiteral("4c"));
@@ -143,7 +143,7 @@ TEST_F(GrundeinstellungenTest, NewFolderWithoutHeadingIsNotSaved) {
 TEST_F(GrundeinstellungenTest, ReorderingSectionsMovesTextsListsAndSavesTheFolder) {
     const QString pfad = writeFolder(beispielKlasse());
     writeSettings([](SettingsRecord& s) { s.setBasicSettingsStartPage(2); });
-    TForm1& form = startForm(pfad);
+    Hauptfenster& form = startForm(pfad);
     const QString bibliothek = tempPath(QStringLiteral("Bausteine.zbs"));
     {
         Bausteinbibliothek& b = form.bibliothek();
@@ -206,7 +206,7 @@ TEST_F(GrundeinstellungenTest, ReorderingSectionsMovesTextsListsAndSavesTheFolde
 TEST_F(GrundeinstellungenTest, RemovingAPupilKeepsEveryOtherPupilsTexts) {
     const QString pfad = writeFolder(beispielKlasse());
     writeSettings();
-    TForm1& form = startForm(pfad);
+    Hauptfenster& form = startForm(pfad);
     selectPupil(QStringLiteral("Meyer, Clara"));
     kontrolle<SectionTextBox>(form, "Memo2")->setRecordText(QStringLiteral("Claras neuer Text."));
     dialogFuehren([&](TEinrichtenDlg& d) {
@@ -236,7 +236,7 @@ TEST_F(GrundeinstellungenTest, RemovingAPupilKeepsEveryOtherPupilsTexts) {
 TEST_F(GrundeinstellungenTest, CancelledBasicSettingsChangeNothing) {
     const QString pfad = writeFolder(beispielKlasse());
     writeSettings();
-    TForm1& form = startForm(pfad);
+    Hauptfenster& form = startForm(pfad);
     form.StorePupil(); // the shown pupil is taken from the window first
     const TKlasse vorher = form.mappe().Klasse;
     form.bibliothek().Feld.slot(1).Belegt = 1;
@@ -264,7 +264,7 @@ TEST_F(GrundeinstellungenTest, CancelledBasicSettingsChangeNothing) {
 TEST_F(GrundeinstellungenTest, NoActiveSectionLeavesOnlyTheBasicSettings) {
     const QString pfad = writeFolder(beispielKlasse());
     writeSettings();
-    TForm1& form = startForm(pfad);
+    Hauptfenster& form = startForm(pfad);
     dialogFuehren([&](TEinrichtenDlg& d) {
         for (QCheckBox* box : ui(d).CheckBox)
             box->setChecked(false);

@@ -28,7 +28,7 @@ const QString kCr(QChar(13));
 
 class PupilEditingTest : public ShellFixture {
 protected:
-    TForm1& openBeispiel(const std::function<void(TKlasse&)>& change = {}) {
+    Hauptfenster& openBeispiel(const std::function<void(TKlasse&)>& change = {}) {
         TKlasse klasse = beispielKlasse();
         if (change)
             change(klasse);
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(PupilEditingTest, ZensurenHeadingInSlotThreeTakesTheThirdTab) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     EXPECT_EQ(tabTitles(), (QStringList{"Arbeitsverhalten", "Sozialverhalten", "Zensuren",
                                         "Wahlkurse", "Bemerkungen"}));
     EXPECT_EQ(kontrolle<QTabWidget>(form, "PageControl1")->widget(2),
@@ -67,7 +67,7 @@ TEST_F(PupilEditingTest, CoursesTabOnlyWithCourseSupport) {
 }
 
 TEST_F(PupilEditingTest, TypedGradesShowTheirWords) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     form.activatePage(kSeiteZensuren);
     GradeField* deutsch = widget<GradeField>("Edit100");
     EXPECT_EQ(deutsch->text(), QStringLiteral("gut")); // stored "2"
@@ -100,7 +100,7 @@ TEST_F(PupilEditingTest, AGradeIsConvertedOnceWhenTheFieldIsLeft) {
           Case{true, "3", "befriedigend"}, Case{false, "0", " n. e."}, Case{false, "gut", "  2"},
           Case{false, "nicht erteilt", " n. e."}}) {
         SCOPED_TRACE(std::string(c.typed) + (c.words ? " words" : " digits"));
-        TForm1& form = openBeispiel([&](TKlasse& k) { k.Daten.ZensurenAlsText = c.words; });
+        Hauptfenster& form = openBeispiel([&](TKlasse& k) { k.Daten.ZensurenAlsText = c.words; });
         form.activatePage(kSeiteZensuren);
         GradeField* deutsch = widget<GradeField>("Edit100");
         deutsch->setFocus();
@@ -123,14 +123,14 @@ TEST_F(PupilEditingTest, AGradeIsConvertedOnceWhenTheFieldIsLeft) {
         EXPECT_EQ(form.mappe().Klasse.Kinder[size_t(albers)].Zensuren[0],
                   QString::fromUtf8(c.shown));
         m_form.reset();
-        TForm1& again = startForm(m_path);
+        Hauptfenster& again = startForm(m_path);
         again.activatePage(kSeiteZensuren);
         EXPECT_EQ(widget<GradeField>("Edit100")->text(), QString::fromUtf8(c.shown));
     }
 }
 
 TEST_F(PupilEditingTest, DigitsModeShowsPaddedDigits) {
-    TForm1& form = openBeispiel([](TKlasse& k) { k.Daten.ZensurenAlsText = 0; });
+    Hauptfenster& form = openBeispiel([](TKlasse& k) { k.Daten.ZensurenAlsText = 0; });
     form.activatePage(kSeiteZensuren);
     GradeField* mathe = widget<GradeField>("Edit101");
     EXPECT_EQ(mathe->text(), QStringLiteral("  2")); // stored "gut"
@@ -142,7 +142,7 @@ TEST_F(PupilEditingTest, DigitsModeShowsPaddedDigits) {
 }
 
 TEST_F(PupilEditingTest, EnterInTheLastGradeFieldWrapsToTheFirst) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     form.activatePage(kSeiteZensuren);
     // Visible fields: Edit100, Edit101, Edit102 (var2), Edit110 (Sport).
     GradeField* last = widget<GradeField>("Edit110");
@@ -159,7 +159,7 @@ TEST_F(PupilEditingTest, EnterInTheLastGradeFieldWrapsToTheFirst) {
 }
 
 TEST_F(PupilEditingTest, VariantBoxStandsOverItsSubjectLabel) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     form.activatePage(kSeiteZensuren);
     auto* variante = widget<QComboBox>("ComboBox10");
     EXPECT_TRUE(variante->isVisibleTo(kontrolle<QWidget>(form, "GradesCanvas")));
@@ -173,7 +173,7 @@ TEST_F(PupilEditingTest, VariantBoxStandsOverItsSubjectLabel) {
 }
 
 TEST_F(PupilEditingTest, EditsSurviveSwitchingPupilsPagesAndSaving) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     ASSERT_EQ(kontrolle<QLabel>(form, "Label1")->text(), QStringLiteral("Albers, Ben"));
     SectionTextBox* memo1 = widget<SectionTextBox>("Memo1");
     memo1->setFocus();
@@ -214,7 +214,7 @@ TEST_F(PupilEditingTest, EditsSurviveSwitchingPupilsPagesAndSaving) {
 
     // A new window opens the saved folder with the edits.
     m_form.reset();
-    TForm1& again = startForm(m_path);
+    Hauptfenster& again = startForm(m_path);
     again.activatePage(2);
     EXPECT_EQ(kontrolle<QLabel>(again, "Label1")->text(), QStringLiteral("Albers, Ben"));
     EXPECT_TRUE(widget<SectionTextBox>("Memo2")->toPlainText().endsWith(QStringLiteral("\nNeu")));
@@ -223,7 +223,7 @@ TEST_F(PupilEditingTest, EditsSurviveSwitchingPupilsPagesAndSaving) {
 // Two pupils of the same name: each list entry shows and edits its own
 // pupil, told apart by the date of birth.
 TEST_F(PupilEditingTest, TwoPupilsOfTheSameNameHaveAnEntryEach) {
-    TForm1& form = openBeispiel([](TKlasse& k) {
+    Hauptfenster& form = openBeispiel([](TKlasse& k) {
         k.Kinder[3].Vorname = QStringLiteral("Ben");
         k.Kinder[3].Nachname = QStringLiteral("Albers");
         k.Kinder[3].Abschnitte[0].Text = QStringLiteral("Der dritte.");
@@ -258,7 +258,7 @@ TEST_F(PupilEditingTest, TwoPupilsOfTheSameNameHaveAnEntryEach) {
 }
 
 TEST_F(PupilEditingTest, UntouchedTextsKeepTheirLineBreaksExactly) {
-    TForm1& form = openBeispiel([](TKlasse& k) {
+    Hauptfenster& form = openBeispiel([](TKlasse& k) {
         k.Kinder[2].Abschnitte[3].Text = QStringLiteral("eins\rzwei\ndrei\r\nvier");
     });
     selectPupil(QStringLiteral("Meyer, Clara"));
@@ -270,7 +270,7 @@ TEST_F(PupilEditingTest, UntouchedTextsKeepTheirLineBreaksExactly) {
 }
 
 TEST_F(PupilEditingTest, HashKeyInsertsTheCleanedFirstName) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     selectPupil(QStringLiteral("Zander, Anna (Anni)"));
     SectionTextBox* memo = widget<SectionTextBox>("Memo1");
     memo->setFocus();
@@ -295,7 +295,7 @@ TEST_F(PupilEditingTest, SlashInAnEmptyBoxGivesTheVoidMarker) {
 }
 
 TEST_F(PupilEditingTest, SeparatorsAndForeignCharactersAreRefused) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     SectionTextBox* memo = widget<SectionTextBox>("Memo1");
     memo->clear();
     memo->setFocus();
@@ -321,7 +321,7 @@ TEST_F(PupilEditingTest, SeparatorsAndForeignCharactersAreRefused) {
 }
 
 TEST_F(PupilEditingTest, CopyMakesATextBausteinAndPasteFitsThePupil) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     selectPupil(QStringLiteral("Zander, Anna (Anni)"));
     SectionTextBox* memo = widget<SectionTextBox>("Memo1");
     memo->setPlainText(QStringLiteral("Anna hilft gern. Sie ist fleißig."));
@@ -338,7 +338,7 @@ TEST_F(PupilEditingTest, CopyMakesATextBausteinAndPasteFitsThePupil) {
 }
 
 TEST_F(PupilEditingTest, CounterAndGauge) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     // Ben: 18 + 31 + 6 = 55 characters; the first page's box holds 18.
     EXPECT_EQ(widget<QLabel>("Label3")->text(), QStringLiteral("18/ 55"));
     auto* gauge = widget<QProgressBar>("ProgressBar1");
@@ -351,7 +351,7 @@ TEST_F(PupilEditingTest, CounterAndGauge) {
 }
 
 TEST_F(PupilEditingTest, ArrowKeysInTheClassListTurnThePages) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     auto* list = widget<QListWidget>("ListBox2");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Right);
@@ -366,7 +366,7 @@ TEST_F(PupilEditingTest, ArrowKeysInTheClassListTurnThePages) {
 }
 
 TEST_F(PupilEditingTest, EditingCommandsFollowThePage) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     EXPECT_TRUE(kontrolle<QAction>(form, "M_Copy")->isEnabled());
     EXPECT_TRUE(kontrolle<QToolButton>(form, "Kopieren")->isEnabled());
     form.activatePage(kSeiteZensuren);
@@ -377,7 +377,7 @@ TEST_F(PupilEditingTest, EditingCommandsFollowThePage) {
 
 TEST_F(PupilEditingTest, EmptyFieldSearchStartsAtTheFirstSlot) {
     // The folder read holds the pupils in list order: Ben 1, Clara 2, Anna 3.
-    TForm1& form = openBeispiel([](TKlasse& k) {
+    Hauptfenster& form = openBeispiel([](TKlasse& k) {
         k.Kinder[1].Zensuren[10].clear();                      // Anna: Sport empty
         k.Kinder[3].Abschnitte[1].Text = QStringLiteral("  "); // Clara: blank text
     });
@@ -397,7 +397,7 @@ TEST_F(PupilEditingTest, EmptyFieldSearchStartsAtTheFirstSlot) {
 }
 
 TEST_F(PupilEditingTest, EmptyFieldSearchOnAFullFolderSaysSoAndReturns) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     selectPupil(QStringLiteral("Meyer, Clara"));
     m_prompter.answer(Prompter::Answer::Ok);
     form.LeereFeldersuchen1Click();
@@ -411,7 +411,7 @@ TEST_F(PupilEditingTest, EmptyFieldSearchOnAFullFolderSaysSoAndReturns) {
 }
 
 TEST_F(PupilEditingTest, ClearingAllAsksThreeQuestions) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("ALLE Bewertungstexte"))
         .answer(Prompter::Answer::Cancel, QStringLiteral("ALLE Fachzensuren"))
         .answer(Prompter::Answer::Yes, QStringLiteral("ALLE Wahl-Zensuren"));
@@ -433,7 +433,7 @@ TEST_F(PupilEditingTest, ClearingAllAsksThreeQuestions) {
 }
 
 TEST_F(PupilEditingTest, ClearingTheOpenGradesPageAlsoEmptiesVariants) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     form.activatePage(kSeiteZensuren);
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("ALLE Fachzensuren"));
     form.BewertungsthemabeiallenSchlernleeren1Click();
@@ -444,7 +444,7 @@ TEST_F(PupilEditingTest, ClearingTheOpenGradesPageAlsoEmptiesVariants) {
 }
 
 TEST_F(PupilEditingTest, ClearingTheOpenSectionCancelledChangesNothing) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     form.activatePage(2);
     m_prompter.answer(Prompter::Answer::Cancel,
                       QStringLiteral("den aufgeschlagenen Bewertungsabschnitt"));
@@ -458,7 +458,7 @@ TEST_F(PupilEditingTest, ClearingTheOpenSectionCancelledChangesNothing) {
 }
 
 TEST_F(PupilEditingTest, VoidMarkerCommands) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     SectionTextBox* memo = widget<SectionTextBox>("Memo1");
     m_prompter.answer(Prompter::Answer::Cancel, QStringLiteral("Entwertungslinie"));
     form.FeldinFormularentwerten1Click();
@@ -475,7 +475,7 @@ TEST_F(PupilEditingTest, LastHalfYearsTextComesFromTheTemplate) {
     TKlasse alt = beispielKlasse();
     alt.Kinder[2].Abschnitte[0].Text = QStringLiteral("Im letzten Halbjahr: fleißig.");
     const QString vorlage = writeFolder(alt, QStringLiteral("Alt.zkd"));
-    TForm1& form = openBeispiel([&](TKlasse& k) { k.Daten.VorlageDatei = vorlage; });
+    Hauptfenster& form = openBeispiel([&](TKlasse& k) { k.Daten.VorlageDatei = vorlage; });
     ASSERT_TRUE(form.hasVorlage());
     EXPECT_TRUE(kontrolle<QToolButton>(form, "SB_LetztesZeugnis")->isEnabled());
     form.SB_LetztesZeugnisClick();

@@ -16,13 +16,13 @@
 
 class MainWindowPrintTest : public ShellFixture {
 protected:
-    TForm1& startWithPrinter() {
+    Hauptfenster& startWithPrinter() {
         m_path = writeFolder(beispielKlasse());
         writeSettings();
-        TForm1::Environment env = environment();
+        Hauptfenster::Environment env = environment();
         env.commandLineFile = m_path;
         env.drucker = &m_drucker;
-        m_form = std::make_unique<TForm1>(env);
+        m_form = std::make_unique<Hauptfenster>(env);
         EXPECT_TRUE(m_form->start());
         return *m_form;
     }
@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(MainWindowPrintTest, PrintCountersComeBackAndTheFolderIsSaved) {
-    TForm1& form = startWithPrinter();
+    Hauptfenster& form = startWithPrinter();
     ASSERT_TRUE(kontrolle<QAction>(form, "M_Zeugnisdrucken")->isEnabled());
     ASSERT_TRUE(kontrolle<QToolButton>(form, "SpeedButton9")->isEnabled());
     EXPECT_EQ(kontrolle<QAction>(form, "M_Zeugnisdrucken")->shortcut(), QKeySequence(Qt::Key_F4));
@@ -93,7 +93,7 @@ TEST_F(MainWindowPrintTest, PrintCountersComeBackAndTheFolderIsSaved) {
 }
 
 TEST_F(MainWindowPrintTest, PrintingComesBackEvenWithoutAPrint) {
-    TForm1& form = startWithPrinter();
+    Hauptfenster& form = startWithPrinter();
     const TKlasse before = form.mappe().Klasse;
     whenPrintWindow([](TFormularPrinter& window) { QTest::keyClick(&window, Qt::Key_Escape); });
     kontrolle<QAction>(form, "M_Zeugnisdrucken")->trigger();

@@ -27,7 +27,7 @@ const QString kCr(QChar(13));
 
 class FileCommandsTest : public ShellFixture {
 protected:
-    TForm1& openBeispiel() {
+    Hauptfenster& openBeispiel() {
         m_path = writeFolder(beispielKlasse());
         writeSettings();
         return startForm(m_path);
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(FileCommandsTest, OpenAnotherFolderAsksToSaveFirst) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     TKlasse other = beispielKlasse();
     other.Daten.Klasse = QStringLiteral("4c");
     const QString otherPath = writeFolder(other, QStringLiteral("Andere.zkd"));
@@ -60,7 +60,7 @@ TEST_F(FileCommandsTest, OpenAnotherFolderAsksToSaveFirst) {
 }
 
 TEST_F(FileCommandsTest, CancelAtTheSaveQuestionKeepsTheFolder) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     form.mappe().Geaendert = true;
     m_prompter.answer(Prompter::Answer::Cancel);
     form.Klasseffnen1Click();
@@ -69,7 +69,7 @@ TEST_F(FileCommandsTest, CancelAtTheSaveQuestionKeepsTheFolder) {
 }
 
 TEST_F(FileCommandsTest, ForeignOrDamagedFilesKeepTheOpenFolder) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     const QString foreign = tempPath(QStringLiteral("fremd.zkd"));
     {
         QFile file(foreign);
@@ -117,7 +117,7 @@ TEST_F(FileCommandsTest, ForeignOrDamagedFilesKeepTheOpenFolder) {
 
 TEST_F(FileCommandsTest, SavingANewFolderProposesUnbekannt) {
     writeSettings();
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     const QString target = tempPath(QStringLiteral("neu/Meine Klasse.zkd"));
     m_prompter.saveFileAnswer(QString()); // save as after "new": cancelled
     form.M_NeueKlasseClick();
@@ -140,7 +140,7 @@ TEST_F(FileCommandsTest, SavingANewFolderProposesUnbekannt) {
 
 TEST_F(FileCommandsTest, CancelledSaveDialogSetsTheCancelMark) {
     writeSettings();
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     m_prompter.saveFileAnswer(QString());
     form.M_NeueKlasseClick();
     m_prompter.saveFileAnswer(QString());
@@ -150,7 +150,7 @@ TEST_F(FileCommandsTest, CancelledSaveDialogSetsTheCancelMark) {
 }
 
 TEST_F(FileCommandsTest, SaveAsProposesClassYearAndHalf) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     const QString target = tempPath(QStringLiteral("Kopie.zkd"));
     m_prompter.saveFileAnswer(target);
     form.Klassespeichernunter1Click();
@@ -166,7 +166,7 @@ TEST_F(FileCommandsTest, SaveAsProposesClassYearAndHalf) {
 }
 
 TEST_F(FileCommandsTest, SaveButtonWaitsTwoSeconds) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     const int before = m_waiter.totalMilliseconds;
     form.SpeedButton4Click();
     EXPECT_EQ(m_waiter.totalMilliseconds - before, 2000);
@@ -174,7 +174,7 @@ TEST_F(FileCommandsTest, SaveButtonWaitsTwoSeconds) {
 }
 
 TEST_F(FileCommandsTest, ClosingWithTwoUnsavedDocumentsCancelledAtTheFirstQuestion) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     widget<SectionTextBox>("Memo1")->setPlainText(QStringLiteral("geändert"));
     form.mappe().Geaendert = true;
     form.setLibraryModified(true);
@@ -197,7 +197,7 @@ TEST_F(FileCommandsTest, ClosingWithTwoUnsavedDocumentsCancelledAtTheFirstQuesti
 }
 
 TEST_F(FileCommandsTest, ClosingAsksBothSaveQuestions) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     form.mappe().Geaendert = true;
     form.setLibraryModified(true);
     m_prompter.answer(Prompter::Answer::Yes)
@@ -209,7 +209,7 @@ TEST_F(FileCommandsTest, ClosingAsksBothSaveQuestions) {
 }
 
 TEST_F(FileCommandsTest, ClosingQuestionAnsweredNoKeepsTheWindow) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     m_prompter.answer(Prompter::Answer::No);
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
@@ -225,7 +225,7 @@ TEST_F(FileCommandsTest, ClosingWithThePasswordLockWarns) {
         r.setPasswordLock(true);
     });
     m_prompter.passwordAnswer(QStringLiteral("Geheim7"));
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     m_prompter.answer(Prompter::Answer::Yes,
                       QStringLiteral("Die Zugangsbeschränkung durch ein Passwort ist aktiv !"));
     EXPECT_TRUE(form.close());
@@ -242,7 +242,7 @@ TEST_F(FileCommandsTest, ClosingWithThePasswordLockWarns) {
 
 TEST_F(FileCommandsTest, WindowNeverGetsSmallerThanTheRule) {
     writeSettings([](SettingsRecord& r) { r.setBlockListWidth(200); });
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     form.resize(300, 300);
     EXPECT_GE(form.width(), 490 + 200);
     EXPECT_GE(form.height(), 450);
@@ -257,7 +257,7 @@ TEST_F(FileCommandsTest, NarrowListsShortenTheCopyButton) {
     for (const auto& [width, caption] :
          {std::pair{150, "Kopie in Liste"}, std::pair{120, "Kopie"}, std::pair{80, ""}}) {
         writeSettings([w = width](SettingsRecord& r) { r.setBlockListWidth(w); });
-        TForm1& form = startForm();
+        Hauptfenster& form = startForm();
         EXPECT_EQ(kontrolle<QToolButton>(form, "SB_InFachListe")->text(),
                   QString::fromUtf8(caption))
             << width;
@@ -267,7 +267,7 @@ TEST_F(FileCommandsTest, NarrowListsShortenTheCopyButton) {
 }
 
 TEST_F(FileCommandsTest, TallAndCompactArrangement) {
-    TForm1& form = openBeispiel();
+    Hauptfenster& form = openBeispiel();
     form.resize(1000, 720);
     EXPECT_EQ(kontrolle<QGroupBox>(form, "GroupBox1")->height(), 56);
     EXPECT_EQ(kontrolle<QToolButton>(form, "BitBtn1")->toolButtonStyle(),
@@ -285,7 +285,7 @@ TEST_F(FileCommandsTest, HyphenationListIsReadAtStartAndWrittenAtClose) {
     const QString path = LocalStrFile::pfad(m_home.path());
     ASSERT_TRUE(LocalStrFile::write(liste, path).ok);
     writeSettings();
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     EXPECT_EQ(form.trennliste().anzahlAktiv(), 2);
     form.trennliste().setze(3, QStringLiteral("Klassenpilot"),
                             QStringLiteral("Klas- sen- pi- lot"));
@@ -330,7 +330,7 @@ TEST_F(FileCommandsTest, SettingsThatCannotBeWrittenAtCloseAreReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeSettings();
-        TForm1& form = startForm();
+        Hauptfenster& form = startForm();
         const QString path = c.block(m_home.path());
         m_prompter.answer(Prompter::Answer::Yes);
         m_prompter.answer(Prompter::Answer::Ok, path);

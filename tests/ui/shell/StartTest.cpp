@@ -23,7 +23,7 @@ const QString kCr(QChar(13));
 class StartTest : public ShellFixture {};
 
 TEST_F(StartTest, FirstStartOpensTheExampleClassQuietly) {
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     EXPECT_TRUE(m_prompter.shown().isEmpty());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(),
@@ -55,7 +55,7 @@ TEST_F(StartTest, ExistingSettingsRegisterNothing) {
 
 TEST_F(StartTest, WithoutAFolderTheEditingAreaIsOffAndSaysWhatToDo) {
     writeSettings([](SettingsRecord& r) { r.setLastFolderFile(QString()); });
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     EXPECT_FALSE(form.hasFolder());
     EXPECT_FALSE(widget<QTabWidget>("PageControl1")->isEnabled());
     EXPECT_FALSE(kontrolle<QAction>(form, "Klassespeichern1")->isEnabled());
@@ -67,7 +67,7 @@ TEST_F(StartTest, WithoutAFolderTheEditingAreaIsOffAndSaysWhatToDo) {
 
 TEST_F(StartTest, ScreenCheckAcceptsExactly720By470) {
     writeSettings();
-    TForm1& form = makeForm(QSize(720, 470));
+    Hauptfenster& form = makeForm(QSize(720, 470));
     EXPECT_TRUE(form.prepareStart());
     EXPECT_TRUE(m_prompter.shown().isEmpty());
 }
@@ -82,7 +82,7 @@ TEST_F(StartTest, ScreenCheckWarnsAt719AndEndsOnCancel) {
         "In dieser Auflösung ist nur ein eingeschränktes Arbeiten und Drucken möglich." + kCr +
         "Möchten Sie den Klassenpiloten trotzdem starten ?";
     m_prompter.answer(Prompter::Answer::Cancel);
-    TForm1& form = makeForm(QSize(719, 470));
+    Hauptfenster& form = makeForm(QSize(719, 470));
     EXPECT_FALSE(form.start());
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(m_prompter.shown().size(), 1);
@@ -96,7 +96,7 @@ TEST_F(StartTest, ScreenCheckWarnsAt719AndEndsOnCancel) {
 TEST_F(StartTest, ScreenCheckAnsweredYesStarts) {
     writeSettings();
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("719 x 600"));
-    TForm1& form = makeForm(QSize(719, 600));
+    Hauptfenster& form = makeForm(QSize(719, 600));
     EXPECT_TRUE(form.start());
 }
 
@@ -135,9 +135,9 @@ TEST_F(StartTest, AccessPasswordGivesTwoAttempts) {
             if (i < c.messages.size())
                 prompter.answer(Prompter::Answer::Ok, c.messages[i]);
         }
-        TForm1::Environment env = environment();
+        Hauptfenster::Environment env = environment();
         env.prompter = &prompter;
-        TForm1 form(env);
+        Hauptfenster form(env);
         EXPECT_EQ(form.start(), c.starts);
         EXPECT_EQ(prompter.messageTexts(), c.messages);
         if (c.starts)
@@ -151,7 +151,7 @@ TEST_F(StartTest, CommandLineFolderIsOpened) {
     TKlasse klasse = beispielKlasse();
     const QString path = writeFolder(klasse);
     writeSettings();
-    TForm1& form = startForm(path);
+    Hauptfenster& form = startForm(path);
     EXPECT_TRUE(form.hasFolder());
     EXPECT_EQ(form.mappe().DateiName, QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(widget<QListWidget>("ListBox2")->count(), 3);
@@ -165,7 +165,7 @@ TEST_F(StartTest, MissingCommandLineFileFallsBackToTheLastFolder) {
     klasse.Daten.Klasse = QStringLiteral("4b");
     const QString last = writeFolder(klasse, QStringLiteral("Letzte.zkd"));
     writeSettings([&](SettingsRecord& r) { r.setLastFolderFile(last); });
-    TForm1& form = startForm(tempPath(QStringLiteral("gibt es nicht.zkd")));
+    Hauptfenster& form = startForm(tempPath(QStringLiteral("gibt es nicht.zkd")));
     EXPECT_TRUE(m_prompter.shown().isEmpty());
     EXPECT_EQ(form.mappe().DateiName, QFileInfo(last).absoluteFilePath());
     EXPECT_EQ(form.mappe().Klasse.Daten.Klasse, QStringLiteral("4b"));
@@ -186,7 +186,7 @@ TEST_F(StartTest, ProtectedLastFolderOpensWithTheStartPassword) {
         r.setLastFolderFile(path);
     });
     m_prompter.passwordAnswer(QStringLiteral("geheim7"));
-    TForm1& form = startForm();
+    Hauptfenster& form = startForm();
     EXPECT_TRUE(form.hasFolder());
     EXPECT_EQ(m_prompter.shown().size(), 1);
 }

@@ -51,7 +51,7 @@ TBausteinFeld BausteinFixture::bibliothek() {
     return feld;
 }
 
-TForm1& BausteinFixture::startWithLibrary(const std::function<void(SettingsRecord&)>& change) {
+Hauptfenster& BausteinFixture::startWithLibrary(const std::function<void(SettingsRecord&)>& change) {
     m_folderPath = writeFolder(klasse());
     m_libraryPath = tempPath(QStringLiteral("Test.zbs"));
     EXPECT_TRUE(BausteinFile::write(bibliothek(), m_libraryPath, 0).ok);
@@ -69,7 +69,7 @@ TForm1& BausteinFixture::startWithLibrary(const std::function<void(SettingsRecor
     return startForm();
 }
 
-TForm1& BausteinFixture::restart() {
+Hauptfenster& BausteinFixture::restart() {
     m_form.reset();
     return startForm();
 }

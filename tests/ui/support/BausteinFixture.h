@@ -25,9 +25,9 @@ protected:
 
     // Writes the folder and the library, settings naming both, and starts
     // the window; `change` may adjust the settings first.
-    TForm1& startWithLibrary(const std::function<void(SettingsRecord&)>& change = {});
+    Hauptfenster& startWithLibrary(const std::function<void(SettingsRecord&)>& change = {});
     // Starts again on the files and settings the last window left.
-    TForm1& restart();
+    Hauptfenster& restart();
 
     // Clicks the entry `text` of a list (with Ctrl: adds it to the selection).
     void clickEntry(QListWidget* list, const QString& text, bool control = false);

@@ -21,8 +21,8 @@ void ShellFixture::TearDown() {
     qunsetenv("KLASSENPILOT_HOME");
 }
 
-TForm1::Environment ShellFixture::environment(const QSize& screen) {
-    TForm1::Environment env;
+Hauptfenster::Environment ShellFixture::environment(const QSize& screen) {
+    Hauptfenster::Environment env;
     env.prompter = &m_prompter;
     env.waiter = &m_waiter;
     env.screenSize = screen;
@@ -32,10 +32,10 @@ TForm1::Environment ShellFixture::environment(const QSize& screen) {
     return env;
 }
 
-TForm1& ShellFixture::makeForm(const QSize& screen, const QString& commandLine) {
-    TForm1::Environment env = environment(screen);
+Hauptfenster& ShellFixture::makeForm(const QSize& screen, const QString& commandLine) {
+    Hauptfenster::Environment env = environment(screen);
     env.commandLineFile = commandLine;
-    m_form = std::make_unique<TForm1>(env);
+    m_form = std::make_unique<Hauptfenster>(env);
     // A new folder is taken as it was reset unless a test sets up its dialog;
     // a basic-settings dialog no test expected fails the test.
     m_form->runGrundeinstellungen = [](TKlasse&, bool) {
@@ -48,8 +48,8 @@ TForm1& ShellFixture::makeForm(const QSize& screen, const QString& commandLine) 
     return *m_form;
 }
 
-TForm1& ShellFixture::startForm(const QString& commandLine) {
-    TForm1& form = makeForm(QSize(1280, 800), commandLine);
+Hauptfenster& ShellFixture::startForm(const QString& commandLine) {
+    Hauptfenster& form = makeForm(QSize(1280, 800), commandLine);
     EXPECT_TRUE(form.start());
     QApplication::setActiveWindow(&form);
     return form;

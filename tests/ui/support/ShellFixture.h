@@ -6,7 +6,7 @@
 #include "core/classfolder/TKlasse.h"
 #include "core/common/Waiter.h"
 #include "core/settings/SettingsRecord.h"
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 #include "ui/support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +23,11 @@ protected:
     void TearDown() override;
 
     // The window's environment (screen 1280 x 800 unless given).
-    TForm1::Environment environment(const QSize& screen = QSize(1280, 800));
+    Hauptfenster::Environment environment(const QSize& screen = QSize(1280, 800));
     // A new window on the fixture's environment.
-    TForm1& makeForm(const QSize& screen = QSize(1280, 800), const QString& commandLine = {});
+    Hauptfenster& makeForm(const QSize& screen = QSize(1280, 800), const QString& commandLine = {});
     // Creates the window and starts it; fails the test when it does not start.
-    TForm1& startForm(const QString& commandLine = {});
+    Hauptfenster& startForm(const QString& commandLine = {});
 
     // Writes Settings.bin in the settings directory: the defaults changed by `change`.
     void writeSettings(const std::function<void(SettingsRecord&)>& change = {});
@@ -59,5 +59,5 @@ protected:
     std::unique_ptr<QSettings> m_store;
     ImmediateWaiter m_waiter;
     ScriptedPrompter m_prompter;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Hauptfenster> m_form;
 };

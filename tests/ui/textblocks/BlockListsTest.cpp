@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(BlockListsTest, StartShowsTheLibraryAndTheSectionList) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     EXPECT_EQ(entries(kontrolle<QListWidget>(form, "ListBox1")),
               (QStringList{"Fleiß", "Mitarbeit", "Ordnung"}));
     EXPECT_EQ(form.activePageNumber(), 1);
@@ -68,7 +68,7 @@ TEST_F(BlockListsTest, StartShowsTheLibraryAndTheSectionList) {
 }
 
 TEST_F(BlockListsTest, ClickingAnEntryShowsItsBlock) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Ordnung"));
     EXPECT_EQ(form.activeBlockList(), kontrolle<QListWidget>(form, "ListBox3"));
     EXPECT_EQ(kontrolle<SectionTextBox>(form, "MemoX")->recordText(),
@@ -86,7 +86,7 @@ TEST_F(BlockListsTest, ClickingAnEntryShowsItsBlock) {
 }
 
 TEST_F(BlockListsTest, ABlockNeedsFourCharacters) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     nameAnswers({QStringLiteral("Vier")});
     composeBlock(QStringLiteral("  abc  "));
     EXPECT_TRUE(form.composing());
@@ -116,7 +116,7 @@ TEST_F(BlockListsTest, ABlockNeedsFourCharacters) {
 }
 
 TEST_F(BlockListsTest, NamesMustDifferButLetterCaseCounts) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     composeBlock(QStringLiteral("# hilft gern."));
     // The name of another block: refused, the dialog comes again; a name
     // differing only in letter case is another name.
@@ -147,7 +147,7 @@ TEST_F(BlockListsTest, NamesMustDifferButLetterCaseCounts) {
 }
 
 TEST_F(BlockListsTest, ClosingFullStopOption) {
-    TForm1& form = startWithLibrary([](SettingsRecord& s) { s.setCheckSentenceEnd(true); });
+    Hauptfenster& form = startWithLibrary([](SettingsRecord& s) { s.setCheckSentenceEnd(true); });
     composeBlock(QStringLiteral("# liest gern"));
     nameAnswers({QStringLiteral("Lesen")});
     ASSERT_TRUE(form.B_InListeClick());
@@ -171,7 +171,7 @@ TEST_F(BlockListsTest, ClosingFullStopOption) {
 }
 
 TEST_F(BlockListsTest, TheShownPupilsNameBecomesThePlaceholder) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     composeBlock(QStringLiteral("Anna liest gern, und Anna rechnet sicher."));
     nameAnswers({QStringLiteral("Anna")});
@@ -181,7 +181,7 @@ TEST_F(BlockListsTest, TheShownPupilsNameBecomesThePlaceholder) {
 }
 
 TEST_F(BlockListsTest, NewBlocksGoIntoTheShownSectionListWithTheOption) {
-    TForm1& form = startWithLibrary([](SettingsRecord& s) { s.setNewBlocksIntoSectionList(true); });
+    Hauptfenster& form = startWithLibrary([](SettingsRecord& s) { s.setNewBlocksIntoSectionList(true); });
     form.activatePage(2);
     composeBlock(QStringLiteral("# ist hilfsbereit."));
     nameAnswers({QStringLiteral("Hilfe")});
@@ -197,7 +197,7 @@ TEST_F(BlockListsTest, NewBlocksGoIntoTheShownSectionListWithTheOption) {
 }
 
 TEST_F(BlockListsTest, ClickingAListWhileComposingAsksToStore) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     composeBlock(QStringLiteral("# malt gern."));
     nameAnswers({QStringLiteral("Malen")});
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("(speichern) ?"));
@@ -218,7 +218,7 @@ TEST_F(BlockListsTest, ClickingAListWhileComposingAsksToStore) {
 }
 
 TEST_F(BlockListsTest, ChangingRenamesAndKeepsTheListedState) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Ordnung"));
     kontrolle<SectionTextBox>(form, "MemoX")
         ->setRecordText(QStringLiteral("Seine Hefte sind ordentlich."));
@@ -261,7 +261,7 @@ TEST_F(BlockListsTest, ChangingRenamesAndKeepsTheListedState) {
 }
 
 TEST_F(BlockListsTest, DeletingAListedBlockRemovesItFromBothLists) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Ordnung"));
     m_prompter.answer(Prompter::Answer::No,
                       QStringLiteral("Möchten Sie den oder die markierten Textbausteine wirklich "
@@ -286,7 +286,7 @@ TEST_F(BlockListsTest, DeletingAListedBlockRemovesItFromBothLists) {
 }
 
 TEST_F(BlockListsTest, SeveralSelectedBlocksAreDeletedTogether) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Ordnung"), true);
     m_prompter.answer(Prompter::Answer::Yes);
@@ -296,7 +296,7 @@ TEST_F(BlockListsTest, SeveralSelectedBlocksAreDeletedTogether) {
 }
 
 TEST_F(BlockListsTest, CopyIntoAndOutOfTheSectionList) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     form.activatePage(4);
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"), true);
@@ -323,7 +323,7 @@ TEST_F(BlockListsTest, CopyIntoAndOutOfTheSectionList) {
 }
 
 TEST_F(BlockListsTest, TheGradesPageListLastsOnlyForTheRun) {
-    TForm1& form = startWithLibrary([](SettingsRecord& s) { s.setNewBlocksIntoSectionList(true); });
+    Hauptfenster& form = startWithLibrary([](SettingsRecord& s) { s.setNewBlocksIntoSectionList(true); });
     form.activatePage(kSeiteZensuren);
     EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
     composeBlock(QStringLiteral("Die Noten sind gut."));
@@ -340,7 +340,7 @@ TEST_F(BlockListsTest, TheGradesPageListLastsOnlyForTheRun) {
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"))
         .answer(Prompter::Answer::Yes, QStringLiteral("in den Textbausteinen speichern"));
     EXPECT_TRUE(form.close());
-    TForm1& again = restart();
+    Hauptfenster& again = restart();
     EXPECT_NE(again.bibliothek().Feld.slotMitNamen(QStringLiteral("Noten")), 0);
     again.activatePage(kSeiteZensuren);
     EXPECT_TRUE(entries(kontrolle<QListWidget>(again, "ListBox3")).isEmpty());
@@ -351,7 +351,7 @@ TEST_F(BlockListsTest, TheGradesPageListLastsOnlyForTheRun) {
 }
 
 TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     ASSERT_FALSE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
     kontrolle<QAction>(form, "M_AusFachliste")->trigger();
     EXPECT_TRUE(entries(kontrolle<QListWidget>(form, "ListBox3")).isEmpty());
@@ -366,7 +366,7 @@ TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"));
     EXPECT_TRUE(form.close());
     EXPECT_EQ(m_prompter.messageTexts().size(), 1);
-    TForm1& again = restart();
+    Hauptfenster& again = restart();
     EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
               (QStringList{"Fleiß", "Ordnung"}));
     again.activatePage(2);
@@ -374,7 +374,7 @@ TEST_F(BlockListsTest, EmptyingTheVisibleListDoesNotMarkTheLibraryModified) {
 }
 
 TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     // A stray F12 on the first page, a block copied into the second page's
     // list (neither marks the library modified) and a changed text.
     kontrolle<QAction>(form, "M_AusFachliste")->trigger();
@@ -389,7 +389,7 @@ TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"))
         .answer(Prompter::Answer::No, QStringLiteral("in der Zeugnismappe speichern"));
     EXPECT_TRUE(form.close());
-    TForm1& again = restart();
+    Hauptfenster& again = restart();
     EXPECT_EQ(entries(kontrolle<QListWidget>(again, "ListBox3")),
               (QStringList{"Fleiß", "Ordnung"}));
     again.activatePage(2);
@@ -400,7 +400,7 @@ TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
     ASSERT_TRUE(again.M_SpeicherBausteinClick());
     m_prompter.answer(Prompter::Answer::Yes, QStringLiteral("wirklich beenden"));
     EXPECT_TRUE(again.close());
-    TForm1& third = restart();
+    Hauptfenster& third = restart();
     third.activatePage(2);
     EXPECT_TRUE(entries(kontrolle<QListWidget>(third, "ListBox3")).isEmpty());
     third.activatePage(1);
@@ -409,7 +409,7 @@ TEST_F(BlockListsTest, DecliningToSaveKeepsTheSectionListsOnDisk) {
 }
 
 TEST_F(BlockListsTest, ATextChosenOnTheListTabBecomesTheSelectedBlock) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     QTest::mouseClick(memo(1)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     ASSERT_FALSE(kontrolle<QToolButton>(form, "SB_ImmerAnhangen")->isChecked());
     kontrolle<QTabBar>(form, "TabSet1")->setCurrentIndex(1);

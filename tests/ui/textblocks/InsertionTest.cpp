@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(InsertionTest, ABlockTakesThePupilsNameAndPronouns) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Fleiß"));
     const int before = form.undoHistory().top();
@@ -60,7 +60,7 @@ TEST_F(InsertionTest, ABlockTakesThePupilsNameAndPronouns) {
 }
 
 TEST_F(InsertionTest, AppendStateOrCaretDecidesWhereTheBlockGoes) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     typeInto(1, QStringLiteral("Erster Satz. Letzter Satz."));
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
     // The class list was entered: the append state is down.
@@ -81,7 +81,7 @@ TEST_F(InsertionTest, AppendStateOrCaretDecidesWhereTheBlockGoes) {
 }
 
 TEST_F(InsertionTest, AnEmptyBlockIsRefused) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     kontrolle<SectionTextBox>(form, "MemoX")->setRecordText(QStringLiteral("abc"));
     kontrolle<QToolButton>(form, "SpeedButton2")->setChecked(true);
     m_prompter.answer(Prompter::Answer::Ok,
@@ -96,7 +96,7 @@ TEST_F(InsertionTest, AnEmptyBlockIsRefused) {
 }
 
 TEST_F(InsertionTest, ANewBlockIsStoredBeforeItIsInserted) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     composeBlock(QStringLiteral("# malt gern."));
     form.askBlockName = [](const QString&) {
         return QStringLiteral("non");
@@ -115,7 +115,7 @@ TEST_F(InsertionTest, ANewBlockIsStoredBeforeItIsInserted) {
 }
 
 TEST_F(InsertionTest, DurchschlagenInsertsForEverySelectedPupil) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     typeInto(1, QStringLiteral("Schon da."));
     form.activatePage(2);
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
@@ -150,7 +150,7 @@ TEST_F(InsertionTest, DurchschlagenInsertsForEverySelectedPupil) {
 // With "Durchschlagen" down the class list selects as every desktop list
 // does, and exactly the highlighted pupils receive the block.
 TEST_F(InsertionTest, DurchschlagenFillsOnlyTheHighlightedPupils) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Ordnung"));
     QTest::mouseClick(kontrolle<QToolButton>(form, "SpeedButton2"), Qt::LeftButton);
     ASSERT_TRUE(kontrolle<QToolButton>(form, "SpeedButton2")->isChecked());
@@ -182,7 +182,7 @@ TEST_F(InsertionTest, DurchschlagenFillsOnlyTheHighlightedPupils) {
 }
 
 TEST_F(InsertionTest, NameAndPronounToggleOnADoubleFirstName) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     selectPupil(QStringLiteral("Berg, Anna Lena"));
     typeInto(1, QStringLiteral("Anna Lena arbeitet"));
     selectText(memo(1), 5, 4); // "Lena"
@@ -205,7 +205,7 @@ TEST_F(InsertionTest, NameAndPronounToggleOnADoubleFirstName) {
 }
 
 TEST_F(InsertionTest, TheClipboardCarriesTextbausteine) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     typeInto(1, QStringLiteral("Anna hilft gern. Sie lacht viel."));
     selectText(memo(1), 0, 32);
@@ -220,7 +220,7 @@ TEST_F(InsertionTest, TheClipboardCarriesTextbausteine) {
 }
 
 TEST_F(InsertionTest, PastingNearTheLimitKeepsTheTextThatWasThere) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     const QString ende = QStringLiteral(" Das ist das Ende.");
     const int room = 10;
@@ -256,7 +256,7 @@ TEST_F(InsertionTest, PastingNearTheLimitKeepsTheTextThatWasThere) {
 }
 
 TEST_F(InsertionTest, MiddleBoxPopupCommands) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     ASSERT_FALSE(kontrolle<SectionTextBox>(form, "MemoX")->recordText().isEmpty());
     kontrolle<QAction>(form, "Neu2")->trigger();
     EXPECT_TRUE(form.composing());

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(LibraryCommandsTest, SavingWritesTheLibraryAndTheSectionLists) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     form.activatePage(4);
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
     form.SB_InFachListeClick();
@@ -51,7 +51,7 @@ TEST_F(LibraryCommandsTest, SavingWritesTheLibraryAndTheSectionLists) {
 }
 
 TEST_F(LibraryCommandsTest, ANewLibraryGetsAFileOfItsOwn) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     form.bibliothek().Geaendert = true;
     // Bausteine 1.zbs is taken already.
     QFile taken(tempPath(QStringLiteral("Bausteine 1.zbs")));
@@ -81,7 +81,7 @@ TEST_F(LibraryCommandsTest, ANewLibraryGetsAFileOfItsOwn) {
 }
 
 TEST_F(LibraryCommandsTest, ANewLibraryWithoutAFileNeverOverwritesTheOldOne) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     m_prompter.saveFileAnswer(QString());
     form.Neu1Click();
     EXPECT_TRUE(form.bibliothek().DateiName.isEmpty());
@@ -109,7 +109,7 @@ TEST_F(LibraryCommandsTest, ANewLibraryWithoutAFileNeverOverwritesTheOldOne) {
 }
 
 TEST_F(LibraryCommandsTest, OpeningAnotherLibrary) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     TBausteinFeld andere;
     andere.slot(1).Belegt = 1;
     andere.slot(1).Name = QStringLiteral("Zuverlässig");
@@ -155,7 +155,7 @@ TEST_F(LibraryCommandsTest, OpeningAnotherLibrary) {
 }
 
 TEST_F(LibraryCommandsTest, SavingTheFolderExportsTheListsAndReadingItImportsThem) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     form.activatePage(2);
     clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Fleiß"));
     form.SB_InFachListeClick();
@@ -176,7 +176,7 @@ TEST_F(LibraryCommandsTest, SavingTheFolderExportsTheListsAndReadingItImportsThe
                       QStringLiteral("In der Fachliste des Bewertungsabschnitts Bemerkungen\r"
                                      "sollte sich der Textbaustein \r\rStreitet:\r# streitet "
                                      "manchmal."));
-    TForm1& again = restart();
+    Hauptfenster& again = restart();
     EXPECT_TRUE(again.bibliothek().Geaendert);
     EXPECT_EQ(again.mappe().Klasse.Kinder[1].Abschnitte[1].Text, QStringLiteral("Hilft gern."));
     EXPECT_EQ(again.bibliothek().Feld.slot(2).hatMarke(2), false);
@@ -193,7 +193,7 @@ TEST_F(LibraryCommandsTest, SavingTheFolderExportsTheListsAndReadingItImportsThe
 // A library without blocks leaves no block of the old one in the middle
 // box, where "&Einfügen" would still put it into a text.
 TEST_F(LibraryCommandsTest, OpeningAnEmptyLibraryEmptiesTheMiddleBox) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     auto* memoX = kontrolle<SectionTextBox>(form, "MemoX");
     ASSERT_FALSE(memoX->recordText().isEmpty());
     const QString leer = tempPath(QStringLiteral("Leer.zbs"));

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(HyphenationTest, AHyphenatedWordIsTakenIntoTheList) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     typeInto(1, QStringLiteral("Die Haus-auf-ga-be, die er macht."));
     EXPECT_FALSE(kontrolle<QToolButton>(form, "SB_InTrennliste")->isEnabled());
     doubleClickAt(1, 10); // inside "auf"
@@ -62,7 +62,7 @@ TEST_F(HyphenationTest, AHyphenatedWordIsTakenIntoTheList) {
 }
 
 TEST_F(HyphenationTest, ThePreviewNeverReachesTheRecord) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
     typeInto(1, QStringLiteral("Die Hausaufgabe ist gut."));
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
@@ -115,33 +115,33 @@ TEST_F(HyphenationTest, CommandsInThePreviewActOnTheRealText) {
         const char* what;
         int start; // selection in the previewed text
         int length;
-        std::function<void(TForm1&)> command;
+        std::function<void(Hauptfenster&)> command;
         QString expected;
     };
     const Case cases[] = {
         {"Einfügen", int(preview.size()), 0,
-         [this](TForm1& form) {
+         [this](Hauptfenster& form) {
              clickEntry(kontrolle<QListWidget>(form, "ListBox1"), QStringLiteral("Mitarbeit"));
              kontrolle<QToolButton>(form, "SB_ImmerAnhangen")->setChecked(true);
              form.Button1Click();
          },
          text + QStringLiteral(" Klaus Mitarbeit ist gut.")},
-        {"Er / Sie / Name", 0, 5, [](TForm1& form) { form.SB_ErSieNameClick(); },
+        {"Er / Sie / Name", 0, 5, [](Hauptfenster& form) { form.SB_ErSieNameClick(); },
          QStringLiteral("Er macht die Hausaufgabe gern.")},
         {"Einfügen aus der Zwischenablage", int(preview.size()), 0,
-         [](TForm1& form) {
+         [](Hauptfenster& form) {
              QApplication::clipboard()->setText(QStringLiteral(" # lacht gern."));
              form.M_PasteClick();
          },
          text + QStringLiteral(" Klaus lacht gern.")},
-        {"Ausschneiden", 0, 6, [](TForm1& form) { form.M_CutClick(); },
+        {"Ausschneiden", 0, 6, [](Hauptfenster& form) { form.M_CutClick(); },
          QStringLiteral("macht die Hausaufgabe gern.")},
-        {"Entwertungslinie", 0, 0, [](TForm1& form) { form.Linie1Click(); },
+        {"Entwertungslinie", 0, 0, [](Hauptfenster& form) { form.Linie1Click(); },
          text + QStringLiteral(" /Linie/")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TForm1& form = startWithLibrary();
+        Hauptfenster& form = startWithLibrary();
         form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
         typeInto(1, text);
         kontrolle<QAction>(form, "PU_TWZeigen")->trigger();
@@ -163,7 +163,7 @@ TEST_F(HyphenationTest, CommandsInThePreviewActOnTheRealText) {
 }
 
 TEST_F(HyphenationTest, OpeningAFolderEndsThePreview) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     form.trennliste().setze(1, QStringLiteral("aufgabe"), QStringLiteral("auf- ga- be"));
     typeInto(1, QStringLiteral("Die Hausaufgabe ist gut."));
     memo(1)->setFocus();
@@ -184,7 +184,7 @@ TEST_F(HyphenationTest, OpeningAFolderEndsThePreview) {
 }
 
 TEST_F(HyphenationTest, TheDictionaryDialogWorksOnACopy) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     form.trennliste().setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- aufgabe"));
     bool shown = false;
     form.runWoerterbuch = [&](TTrennliste& liste) {
@@ -206,7 +206,7 @@ TEST_F(HyphenationTest, TheDictionaryDialogWorksOnACopy) {
 }
 
 TEST_F(HyphenationTest, F7OpensTheRealDialogAndTakesItsListOnUebernehmen) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     form.trennliste().setze(3, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- aufgabe"));
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<TTrennDlg*>(QApplication::activeModalWidget());
@@ -234,7 +234,7 @@ TEST_F(HyphenationTest, TheListSurvivesARestart) {
     TTrennliste liste;
     liste.setze(1, QStringLiteral("Hausaufgabe"), QStringLiteral("Haus- auf- ga- be"));
     ASSERT_TRUE(LocalStrFile::write(liste, LocalStrFile::pfad(m_home.path())).ok);
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     EXPECT_EQ(form.trennliste().eintrag(1).Trennung, QStringLiteral("Haus- auf- ga- be"));
     typeInto(1, QStringLiteral("Das Re-chen-heft"));
     memo(1)->setFocus();

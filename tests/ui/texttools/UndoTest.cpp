@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(UndoTest, NothingToUndoAfterStart) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     expectStates(false, false);
     EXPECT_EQ(form.undoHistory().top(), 0);
     EXPECT_EQ(kontrolle<QAction>(form, "M_Undo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -29,7 +29,7 @@ TEST_F(UndoTest, NothingToUndoAfterStart) {
 }
 
 TEST_F(UndoTest, TheFirstUndoAfterABlankChangesNothingVisible) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     typeInto(1, QStringLiteral("Gut gemacht "));
     expectStates(true, false);
 
@@ -57,7 +57,7 @@ TEST_F(UndoTest, TheFirstUndoAfterABlankChangesNothingVisible) {
 }
 
 TEST_F(UndoTest, UndoSwitchesBackToThePupilAndPageOfTheStep) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     typeInto(1, QStringLiteral("Klaus liest."));
     selectPupil(QStringLiteral("Zander, Anna (Annie)"));
     form.activatePage(2);
@@ -87,7 +87,7 @@ TEST_F(UndoTest, UndoSwitchesBackToThePupilAndPageOfTheStep) {
 }
 
 TEST_F(UndoTest, RecordingAfterUndoEndsRedo) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     typeInto(1, QStringLiteral("Eins zwei "));
     form.SB_UndoClick();
     form.SB_UndoClick();
@@ -97,7 +97,7 @@ TEST_F(UndoTest, RecordingAfterUndoEndsRedo) {
 }
 
 TEST_F(UndoTest, ThousandRecordingsLeaveEightHundredSteps) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     // Entering the box and every typed blank record a step; the first blank
     // finds the box as it was entered, so 1000 different steps are stored.
     typeInto(1, QString(1000, QLatin1Char(' ')));
@@ -109,7 +109,7 @@ TEST_F(UndoTest, ThousandRecordingsLeaveEightHundredSteps) {
 }
 
 TEST_F(UndoTest, CtrlZInATextBoxUndoesTheWindowsSteps) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     typeInto(1, QStringLiteral("Ein Satz "));
     QTest::keyClick(memo(1), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(kontrolle<QListWidget>(form, "ListBox2"), Qt::Key_Z, Qt::ControlModifier);
@@ -124,7 +124,7 @@ TEST_F(UndoTest, CtrlZInATextBoxUndoesTheWindowsSteps) {
 }
 
 TEST_F(UndoTest, InsertionIsUndoableAndTheBlockStaysSelected) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     clickEntry(kontrolle<QListWidget>(form, "ListBox3"), QStringLiteral("Ordnung"));
     form.Button1Click();
     ASSERT_EQ(memo(1)->recordText(), QStringLiteral("Seine Ordnung ist vorbildlich."));
@@ -141,7 +141,7 @@ TEST_F(UndoTest, InsertionIsUndoableAndTheBlockStaysSelected) {
 }
 
 TEST_F(UndoTest, OpeningAFolderEmptiesTheHistory) {
-    TForm1& form = startWithLibrary();
+    Hauptfenster& form = startWithLibrary();
     typeInto(1, QStringLiteral("Ein Satz "));
     ASSERT_TRUE(form.undoHistory().canUndo());
     m_prompter.answer(Prompter::Answer::No, QStringLiteral("Zeugnismappe speichern"))

@@ -1,6 +1,6 @@
-// TForm1: the basic settings of the class folder, for a new folder and for
+// Hauptfenster: the basic settings of the class folder, for a new folder and for
 // the open one ("&Zeugnismappe Grundeinstellungen...").
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include "core/session/Mappenbefehle.h"
 #include "ui/classfolder/SectionTextBox.h"
@@ -14,16 +14,16 @@
 
 #include <optional>
 
-void TForm1::connectEinrichten() {
-    connect(M_KlasseEdit, &QAction::triggered, this, &TForm1::M_KlasseEditClick);
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::M_KlasseEditClick);
+void Hauptfenster::connectEinrichten() {
+    connect(M_KlasseEdit, &QAction::triggered, this, &Hauptfenster::M_KlasseEditClick);
+    connect(SpeedButton5, &QToolButton::clicked, this, &Hauptfenster::M_KlasseEditClick);
 }
 
-int TForm1::einrichtenZeigen(TEinrichtenDlg& dialog) {
+int Hauptfenster::einrichtenZeigen(TEinrichtenDlg& dialog) {
     return einrichtenAusfuehren ? einrichtenAusfuehren(dialog) : dialog.exec();
 }
 
-bool TForm1::einrichtenNeu(TKlasse& klasse) {
+bool Hauptfenster::einrichtenNeu(TKlasse& klasse) {
     // Nothing of the old folder is shown while the new one is set up, and
     // nothing shown may be stored into it.
     clearWindowTexts();
@@ -51,7 +51,7 @@ bool TForm1::einrichtenNeu(TKlasse& klasse) {
     return true;
 }
 
-void TForm1::M_KlasseEditClick() {
+void Hauptfenster::M_KlasseEditClick() {
     std::optional<Hourglass> hourglass(std::in_place);
     StorePupil();
     TEinrichtenDlg dialog(*m_env.prompter, this);

@@ -1,7 +1,7 @@
-// TForm1: editing one pupil at a time. The controls always mirror the shown
+// Hauptfenster: editing one pupil at a time. The controls always mirror the shown
 // pupil; StorePupil() writes them back before anything reads the folder as a
 // whole and before another pupil is shown, so nothing typed is lost.
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include "core/classfolder/EingabeFilter.h"
 #include "core/classfolder/KlassenlistenEintraege.h"
@@ -35,17 +35,17 @@
 #include <QTextCursor>
 #include <QToolButton>
 
-NamensFolge TForm1::namensFolge() const {
+NamensFolge Hauptfenster::namensFolge() const {
     return m_settings.namensFolge();
 }
 
-QString TForm1::cleanedFirstName() const {
+QString Hauptfenster::cleanedFirstName() const {
     if (m_shownSlot < 1)
         return {};
     return CleanFirstName(m_mappe.Klasse.Kinder[size_t(m_shownSlot)].Vorname);
 }
 
-void TForm1::connectEditing() {
+void Hauptfenster::connectEditing() {
     connect(m_klassenliste, &KlassenlistenLeiste::schuelerGewaehlt, this, [this] {
         if (!m_showingPupil)
             ListBox2Click();
@@ -64,7 +64,7 @@ void TForm1::connectEditing() {
             [this] { SB_ImmerAnhangen->setChecked(true); });
 
     m_editor->setVornamenQuelle([this] { return cleanedFirstName(); });
-    connect(m_editor, &SchuelerEditor::abschnittGeklickt, this, &TForm1::memoClicked);
+    connect(m_editor, &SchuelerEditor::abschnittGeklickt, this, &Hauptfenster::memoClicked);
     connect(m_editor, &SchuelerEditor::abschnittGeaendert, this, [this] {
         if (m_showingPupil)
             return;
@@ -75,15 +75,15 @@ void TForm1::connectEditing() {
         if (!m_showingPupil && m_shownSlot > 0)
             recordUndoStep();
     });
-    connect(m_editor, &SchuelerEditor::leerzeichen, this, &TForm1::recordUndoStep);
-    connect(m_editor, &SchuelerEditor::abgelehnt, this, &TForm1::textRefused);
+    connect(m_editor, &SchuelerEditor::leerzeichen, this, &Hauptfenster::recordUndoStep);
+    connect(m_editor, &SchuelerEditor::abgelehnt, this, &Hauptfenster::textRefused);
     connect(m_editor, &SchuelerEditor::zwischenablageTaste, this,
             [this](SectionTextBox::ClipboardKey key) {
                 m_middleFocus = false;
                 clipboardKey(int(key));
             });
-    connect(m_editor, &SchuelerEditor::zensurTaste, this, &TForm1::gradeKeyTyped);
-    connect(m_editor, &SchuelerEditor::auswahlGetroffen, this, &TForm1::comboChosen);
+    connect(m_editor, &SchuelerEditor::zensurTaste, this, &Hauptfenster::gradeKeyTyped);
+    connect(m_editor, &SchuelerEditor::auswahlGetroffen, this, &Hauptfenster::comboChosen);
     connect(m_editor, &SchuelerEditor::kursGetippt, this, [this] {
         if (m_shownSlot > 0) {
             m_bearbeitung.eingabe();
@@ -95,7 +95,7 @@ void TForm1::connectEditing() {
         m_middleFocus = true;
         SB_ImmerAnhangen->setChecked(true);
     });
-    connect(MemoX, &SectionTextBox::refused, this, &TForm1::textRefused);
+    connect(MemoX, &SectionTextBox::refused, this, &Hauptfenster::textRefused);
     connect(MemoX, &SectionTextBox::clipboardKey, this, [this](SectionTextBox::ClipboardKey key) {
         m_middleFocus = true;
         clipboardKey(int(key));
@@ -117,26 +117,26 @@ void TForm1::connectEditing() {
 
 // --- Moving a pupil between the folder and the controls ---
 
-TKindMem TForm1::pupilFromControls() const {
+TKindMem Hauptfenster::pupilFromControls() const {
     const TKindMem basis =
         m_shownSlot > 0 ? m_mappe.Klasse.Kinder[size_t(m_shownSlot)] : TKindMem();
     return m_editor->ausFeldern(basis, [this](int i) { return sectionRecordText(i); });
 }
 
-void TForm1::StorePupil() {
+void Hauptfenster::StorePupil() {
     m_bearbeitung.speichern(pupilFromControls());
 }
 
-void TForm1::syncSeite() {
+void Hauptfenster::syncSeite() {
     m_sitzung.setSeite(activePageNumber());
 }
 
-TKindMem TForm1::feldStand() {
+TKindMem Hauptfenster::feldStand() {
     syncSeite();
     return pupilFromControls();
 }
 
-void TForm1::ShowPupil(int slot) {
+void Hauptfenster::ShowPupil(int slot) {
     if (slot < 1 || slot > kMaxSchueler)
         return;
     // A hyphenation preview belongs to the pupil shown so far.
@@ -153,7 +153,7 @@ void TForm1::ShowPupil(int slot) {
     SelectPupilInList(slot);
 }
 
-void TForm1::clearPupilControls() {
+void Hauptfenster::clearPupilControls() {
     endHyphenationPreview();
     m_showingPupil = true;
     m_kopf->leeren();
@@ -161,21 +161,21 @@ void TForm1::clearPupilControls() {
     m_showingPupil = false;
 }
 
-int TForm1::pupilSlotOf(const QListWidgetItem* item) {
+int Hauptfenster::pupilSlotOf(const QListWidgetItem* item) {
     return KlassenlistenLeiste::slotVon(item);
 }
 
-int TForm1::FindSelectedPupil() const {
+int Hauptfenster::FindSelectedPupil() const {
     return m_klassenliste->gewaehlterSlot();
 }
 
-void TForm1::SelectPupilInList(int slot) {
+void Hauptfenster::SelectPupilInList(int slot) {
     m_showingPupil = true;
     m_klassenliste->waehle(slot);
     m_showingPupil = false;
 }
 
-void TForm1::ListBox2Click() {
+void Hauptfenster::ListBox2Click() {
     endHyphenationPreview();
     if (m_gradeChanged)
         recordUndoStep();
@@ -190,7 +190,7 @@ void TForm1::ListBox2Click() {
     UpdateSpaceGauge();
 }
 
-void TForm1::rebuildClassList(int keepSlot) {
+void Hauptfenster::rebuildClassList(int keepSlot) {
     const QList<KlassenlistenEintrag> eintraege =
         klassenlistenEintraege(m_mappe.Klasse, namensFolge());
     m_klassenliste->fuellen(eintraege);
@@ -209,7 +209,7 @@ void TForm1::rebuildClassList(int keepSlot) {
     ShowPupil(slot);
 }
 
-void TForm1::refreshWindow() {
+void Hauptfenster::refreshWindow() {
     LayoutSectionPages();
     rebuildClassList();
     updateCounter();
@@ -220,7 +220,7 @@ void TForm1::refreshWindow() {
 
 // --- Control events ---
 
-void TForm1::memoClicked(int index) {
+void Hauptfenster::memoClicked(int index) {
     m_bearbeitung.eingabe();
     m_middleFocus = false;
     UpdateSpaceGauge();
@@ -229,7 +229,7 @@ void TForm1::memoClicked(int index) {
         SB_ImmerAnhangen->setChecked(false);
 }
 
-void TForm1::gradeKeyTyped() {
+void Hauptfenster::gradeKeyTyped() {
     if (m_shownSlot < 1)
         return;
     recordUndoStep();
@@ -237,7 +237,7 @@ void TForm1::gradeKeyTyped() {
     m_bearbeitung.eingabe();
 }
 
-void TForm1::comboChosen(int index) {
+void Hauptfenster::comboChosen(int index) {
     if (m_shownSlot < 1)
         return;
     if (index >= 8) {
@@ -254,13 +254,13 @@ void TForm1::comboChosen(int index) {
     UpdateSpaceGauge();
 }
 
-void TForm1::textRefused(const QString& characters) {
+void Hauptfenster::textRefused(const QString& characters) {
     showStatusNote(EingabeFilter::hinweis(characters));
 }
 
 // --- Counter and gauge ---
 
-void TForm1::updateCounter() {
+void Hauptfenster::updateCounter() {
     SectionTextBox* box = activeTextBox();
     if (!box || !m_sitzung.hasFolder()) {
         m_leiste->setZaehler(QString());
@@ -269,7 +269,7 @@ void TForm1::updateCounter() {
     m_leiste->setZaehler(zeichenZaehler(box->recordLength(), m_editor->zeichenSumme()));
 }
 
-void TForm1::UpdateSpaceGauge() {
+void Hauptfenster::UpdateSpaceGauge() {
     if (!m_sitzung.hasFolder() || m_shownSlot < 1) {
         m_leiste->setPlatz(0, 0);
         return;
@@ -281,12 +281,12 @@ void TForm1::UpdateSpaceGauge() {
 
 // --- Editing state ---
 
-bool TForm1::pageIsGradesOrCourses() const {
+bool Hauptfenster::pageIsGradesOrCourses() const {
     const int page = activePageNumber();
     return page == kSeiteZensuren || page == kSeiteWahlkurse;
 }
 
-void TForm1::UpdateEditState() {
+void Hauptfenster::UpdateEditState() {
     endLastReportDisplay();
     m_middleFocus = false;
     setCommandEnabled(SB_InTrennliste, false);
@@ -318,11 +318,11 @@ void TForm1::UpdateEditState() {
 
 // --- Undo and preview hooks ---
 
-void TForm1::recordUndoStep() {
+void Hauptfenster::recordUndoStep() {
     m_bearbeitung.schrittAufzeichnen(feldStand());
 }
 
-void TForm1::endLastReportDisplay() {
+void Hauptfenster::endLastReportDisplay() {
     if (!m_lastReportShown)
         return;
     m_lastReportShown = false;
@@ -335,7 +335,7 @@ void TForm1::endLastReportDisplay() {
 
 // --- Void markers ---
 
-void TForm1::FeldinFormularentwerten1Click() {
+void Hauptfenster::FeldinFormularentwerten1Click() {
     endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
@@ -347,7 +347,7 @@ void TForm1::FeldinFormularentwerten1Click() {
     }
 }
 
-void TForm1::Linie1Click() {
+void Hauptfenster::Linie1Click() {
     endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
@@ -361,7 +361,7 @@ void TForm1::Linie1Click() {
 
 // --- Empty-field search ---
 
-void TForm1::LeereFeldersuchen1Click() {
+void Hauptfenster::LeereFeldersuchen1Click() {
     if (!m_sitzung.hasFolder())
         return;
     const int remembered = m_currentSlot;
@@ -384,21 +384,21 @@ void TForm1::LeereFeldersuchen1Click() {
 
 // --- Clearing commands ---
 
-void TForm1::nachLeerung() {
+void Hauptfenster::nachLeerung() {
     if (m_currentSlot > 0)
         ShowPupil(m_currentSlot);
     updateCounter();
     UpdateSpaceGauge();
 }
 
-void TForm1::Zeugnismappekomplettleeren1Click() {
+void Hauptfenster::Zeugnismappekomplettleeren1Click() {
     if (!m_sitzung.hasFolder())
         return;
     m_leerung.alleBewertungenLeeren(feldStand());
     nachLeerung();
 }
 
-void TForm1::BewertungsthemabeiallenSchlernleeren1Click() {
+void Hauptfenster::BewertungsthemabeiallenSchlernleeren1Click() {
     if (!m_sitzung.hasFolder())
         return;
     m_leerung.aufgeschlageneBewertungLeeren(feldStand());
@@ -407,7 +407,7 @@ void TForm1::BewertungsthemabeiallenSchlernleeren1Click() {
 
 // --- Last half-year's text ---
 
-void TForm1::SB_LetztesZeugnisClick() {
+void Hauptfenster::SB_LetztesZeugnisClick() {
     SectionTextBox* box = activeTextBox();
     if (!box || !m_sitzung.hasVorlage() || m_currentSlot < 1)
         return;
@@ -435,7 +435,7 @@ void TForm1::SB_LetztesZeugnisClick() {
 
 // --- Clipboard, delete, select all ---
 
-void TForm1::clipboardKey(int kind) {
+void Hauptfenster::clipboardKey(int kind) {
     switch (SectionTextBox::ClipboardKey(kind)) {
     case SectionTextBox::ClipboardKey::Copy:
         M_CopyClick();
@@ -455,11 +455,11 @@ void TForm1::clipboardKey(int kind) {
 // (TextCommands); the handlers only move text between box and clipboard.
 // Each ends a hyphenation preview first and so works on the real text.
 
-QString TForm1::shownFirstName() const {
+QString Hauptfenster::shownFirstName() const {
     return m_shownSlot > 0 ? m_mappe.Klasse.Kinder[size_t(m_shownSlot)].Vorname : QString();
 }
 
-void TForm1::M_CopyClick() {
+void Hauptfenster::M_CopyClick() {
     endHyphenationPreview();
     SectionTextBox* box = commandTextBox();
     if (!box)
@@ -471,7 +471,7 @@ void TForm1::M_CopyClick() {
     QApplication::clipboard()->setText(SectionTextBox::fromRecord(*baustein));
 }
 
-void TForm1::M_CutClick() {
+void Hauptfenster::M_CutClick() {
     endHyphenationPreview();
     SectionTextBox* box = commandTextBox();
     if (!box || box->isReadOnly())
@@ -486,7 +486,7 @@ void TForm1::M_CutClick() {
     UpdateSpaceGauge();
 }
 
-void TForm1::M_PasteClick() {
+void Hauptfenster::M_PasteClick() {
     endHyphenationPreview();
     SectionTextBox* box = commandTextBox();
     if (!box || box->isReadOnly())
@@ -512,7 +512,7 @@ void TForm1::M_PasteClick() {
     UpdateSpaceGauge();
 }
 
-void TForm1::M_LoschenClick() {
+void Hauptfenster::M_LoschenClick() {
     endHyphenationPreview();
     SectionTextBox* box = commandTextBox();
     if (!box || box->isReadOnly())
@@ -520,7 +520,7 @@ void TForm1::M_LoschenClick() {
     box->textCursor().removeSelectedText();
 }
 
-void TForm1::M_SelectAllClick() {
+void Hauptfenster::M_SelectAllClick() {
     SectionTextBox* box = commandTextBox();
     if (!box)
         return;

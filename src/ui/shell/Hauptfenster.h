@@ -1,5 +1,5 @@
 #pragma once
-// TForm1, the main window. It exists for the whole run and shows the
+// Hauptfenster, the main window (object name "Form1"). It exists for the whole run and shows the
 // session (Sitzung), which holds the open documents: the class folder
 // (Zeugnismappe), the text-block library, the settings record and the
 // hyphenation list, plus the read-only template folder of last half-year.
@@ -8,30 +8,31 @@
 // follows the session's signals.
 //
 // The class is split into files by concern:
-//   ui/shell/TForm1.cpp            the areas put together, status bar, fonts, layout rules
+//   ui/shell/Hauptfenster.cpp            the areas put together, status bar, fonts, layout rules
 //                                  (menus: Hauptmenue; tool bar: Werkzeugleiste; block
 //                                  panels: BausteinText, BausteinKnoepfe, Fachliste)
-//   ui/shell/TForm1Commands.cpp    command states (with and without a folder), help, info
-//   ui/shell/TForm1Start.cpp       program start and the closing sequence
-//   ui/shell/TForm1Files.cpp       new, open, save, save as; the session's signals
-//   ui/classfolder/TForm1Pupil.cpp per-pupil editing: store/show, keys, counter, gauge,
+//   ui/shell/HauptfensterCommands.cpp    command states (with and without a folder), help, info
+//   ui/shell/HauptfensterStart.cpp       program start and the closing sequence
+//   ui/shell/HauptfensterFiles.cpp       new, open, save, save as; the session's signals
+//   ui/classfolder/HauptfensterPupil.cpp per-pupil editing: store/show, keys, counter, gauge,
 //                                  void markers, empty-field search, clearing, clipboard
-//   ui/classfolder/TForm1Pages.cpp the pages of the pupil editor, laid out from the folder
-//   ui/classfolder/TForm1Einrichten.cpp the basic-settings dialog for a new
+//   ui/classfolder/HauptfensterPages.cpp the pages of the pupil editor, laid out from the folder
+//   ui/classfolder/HauptfensterEinrichten.cpp the basic-settings dialog for a new
 //                                  and for the open folder
-//   ui/textblocks/TForm1Bausteine.cpp  the block area (BausteinLeiste) and its menu entries
-//   ui/textblocks/TForm1Bibliothek.cpp the library's file commands and section list files
-//   ui/textblocks/TForm1Einfuegen.cpp  inserting blocks, "Durchschlagen", name/pronoun toggle
-//   ui/texttools/TForm1Undo.cpp    undo and redo over pupil snapshots
-//   ui/texttools/TForm1Trennung.cpp the hyphenation list commands and preview
-//   ui/printing/TForm1Drucken.cpp  the print command ("&Drucken...", F4)
+//   ui/textblocks/HauptfensterBausteine.cpp  the block area (BausteinLeiste) and its menu entries
+//   ui/textblocks/HauptfensterBibliothek.cpp the library's file commands and section list files
+//   ui/textblocks/HauptfensterEinfuegen.cpp  inserting blocks, "Durchschlagen", name/pronoun toggle
+//   ui/texttools/HauptfensterUndo.cpp    undo and redo over pupil snapshots
+//   ui/texttools/HauptfensterTrennung.cpp the hyphenation list commands and preview
+//   ui/printing/HauptfensterDrucken.cpp  the print command ("&Drucken...", F4)
 //
 // Widget classes it puts together (ui/classfolder): KlassenlistenLeiste (the
 // class list ListBox2 with "Durchschlagen"), SchuelerKopf (GroupBox1 with the
 // pupil's name and data), SchuelerEditor (PageControl1
 // with the section, grades and courses pages) and Bearbeitungsleiste (the
-// editing row with the space gauge and the character counter). The public
-// members ListBox2, Memo, GradeEdit, Kopieren ... name their controls.
+// editing row with the space gauge and the character counter). The private
+// members ListBox2, Memo, GradeEdit, Kopieren ... name their controls; tests
+// find them by those object names.
 //
 // Threads that run through several files:
 // - The editing rules are the session's (core/session: Schuelerbearbeitung,
@@ -49,7 +50,7 @@
 //   preview is lost when it ends.
 // - Commands whose windows do not exist yet (options, script editor, search,
 //   spelling check, backup, tip of the day, shortcuts) stand in their menus
-//   disabled: markNotYetBuilt() in TForm1.cpp keeps them so.
+//   disabled: markNotYetBuilt() in Hauptfenster.cpp keeps them so.
 
 #include "core/classfolder/TKlasse.h"
 #include "core/session/Mappenleerung.h"
@@ -108,7 +109,7 @@ class Waiter;
 
 // The menus, pop-up menus and tool bar are built by Hauptmenue and
 // Werkzeugleiste; their entries are members of the window by their names.
-class TForm1 : public QMainWindow, private Hauptmenue, private Werkzeugleiste {
+class Hauptfenster : public QMainWindow, private Hauptmenue, private Werkzeugleiste {
     Q_OBJECT
 public:
     // What the window needs from outside; tests replace every part.
@@ -134,10 +135,10 @@ public:
         Sitzung* sitzung = nullptr;
     };
 
-    explicit TForm1(const Environment& environment, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit Hauptfenster(const Environment& environment, QWidget* parent = nullptr);
+    ~Hauptfenster() override;
 
-    // --- Start and close (TForm1Start.cpp) ---
+    // --- Start and close (HauptfensterStart.cpp) ---
     // The whole start: screen check, settings, access password, then the
     // window is shown and the documents are opened. False when the program
     // is to end (screen check cancelled, password refused).
@@ -160,7 +161,7 @@ public:
     // The library's modified flag (set by the text-block commands).
     void setLibraryModified(bool modified) { m_sitzung.setBibliothekGeaendert(modified); }
 
-    // --- File commands (TForm1Files.cpp) ---
+    // --- File commands (HauptfensterFiles.cpp) ---
     void M_NeueKlasseClick();
     void Klasseffnen1Click();
     // Returns true when the folder was written.
@@ -174,14 +175,14 @@ public:
     // Reads the template folder named by VorlageDatei (if it exists).
     void readVorlage();
 
-    // --- Basic settings (ui/classfolder/TForm1Einrichten.cpp) ---
+    // --- Basic settings (ui/classfolder/HauptfensterEinrichten.cpp) ---
     // "&Zeugnismappe Grundeinstellungen...": the dialog on a copy of the
     // open folder; accepted, the copy replaces it and is saved.
     void M_KlasseEditClick();
     // Runs the basic-settings dialog modally; tests drive it instead.
     std::function<int(TEinrichtenDlg& dialog)> einrichtenAusfuehren;
 
-    // --- Per-pupil editing (ui/classfolder/TForm1Pupil.cpp) ---
+    // --- Per-pupil editing (ui/classfolder/HauptfensterPupil.cpp) ---
     void StorePupil();
     void ShowPupil(int slot);
     int FindSelectedPupil() const;
@@ -222,7 +223,7 @@ public:
     void endHyphenationPreview();
     void endLastReportDisplay();
 
-    // --- Pages (ui/classfolder/TForm1Pages.cpp) ---
+    // --- Pages (ui/classfolder/HauptfensterPages.cpp) ---
     void LayoutSectionPages();
     void LayoutGradesPage();
     void LayoutCoursesPage();
@@ -234,7 +235,7 @@ public:
     // The box the clipboard, delete and select-all commands act on.
     SectionTextBox* commandTextBox() const;
 
-    // --- Commands and state (TForm1Commands.cpp) ---
+    // --- Commands and state (HauptfensterCommands.cpp) ---
     bool hasFolder() const { return m_sitzung.hasFolder(); }
     void setFolderState(bool withFolder);
     void updateCommandStates();
@@ -242,7 +243,7 @@ public:
     void Hilfeverwenden1Click();
     void Info1Click();
 
-    // --- Print window (ui/printing/TForm1Drucken.cpp) ---
+    // --- Print window (ui/printing/HauptfensterDrucken.cpp) ---
     // "&Drucken..." (F4): the print window on copies of folder, settings and
     // hyphenation list; its folder and settings come back, the folder is saved.
     void M_ZeugnisdruckenClick();
@@ -269,7 +270,7 @@ public:
     // TEinrichtenDlg sets up the new folder.
     std::function<bool(TKlasse& klasse, bool neu)> runGrundeinstellungen;
 
-    // --- Text-block lists and commands (ui/textblocks/TForm1Bausteine.cpp) ---
+    // --- Text-block lists and commands (ui/textblocks/HauptfensterBausteine.cpp) ---
     // ListBox1 or ListBox3, whichever was clicked last.
     QListWidget* activeBlockList() const;
     // A new block is being typed into MemoX ("&Neu").
@@ -291,7 +292,7 @@ public:
     // Tests replace it.
     std::function<QString(const QString& vorschlag)> askBlockName;
 
-    // The library's file commands (ui/textblocks/TForm1Bibliothek.cpp).
+    // The library's file commands (ui/textblocks/HauptfensterBibliothek.cpp).
     void Neu1Click();
     void ffnen1Click();
     // True when the library was written.
@@ -303,7 +304,7 @@ public:
     void exportSectionLists();
     void importSectionLists();
 
-    // --- Insertion and text commands (ui/textblocks/TForm1Einfuegen.cpp) ---
+    // --- Insertion and text commands (ui/textblocks/HauptfensterEinfuegen.cpp) ---
     void Button1Click(); // BitBtn1 "&Einfügen"
     void SpeedButton2Click();
     void SB_ErSieNameClick();
@@ -311,12 +312,12 @@ public:
     // undo step before and after.
     void InsertIntoSection(const QString& block);
 
-    // --- Undo and redo (ui/texttools/TForm1Undo.cpp) ---
+    // --- Undo and redo (ui/texttools/HauptfensterUndo.cpp) ---
     void SB_UndoClick();
     void SB_RedoClick();
     const UndoHistory& undoHistory() const { return m_undo; }
 
-    // --- Hyphenation list (ui/texttools/TForm1Trennung.cpp) ---
+    // --- Hyphenation list (ui/texttools/HauptfensterTrennung.cpp) ---
     void SB_InTrennlisteClick();
     void PU_TWZeigenClick();
     void Silbentrennungbearbeiten1Click();
@@ -331,7 +332,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // TForm1.cpp
+    // Hauptfenster.cpp
     // Connects the menu and tool bar entries to the commands.
     void connectMenus();
     void createAreas();
@@ -346,7 +347,7 @@ private:
     void setCommandEnabled(QObject* command, bool enabled);
     QSize minimumWindowSize() const;
 
-    // TForm1Start.cpp
+    // HauptfensterStart.cpp
     bool screenCheck();
     void readSettings();
     bool passwordCheck();
@@ -354,7 +355,7 @@ private:
     bool closingSequence();
     QSize screenSize() const;
 
-    // TForm1Pupil.cpp
+    // HauptfensterPupil.cpp
     void memoClicked(int index);
     void gradeKeyTyped();
     void comboChosen(int index);
@@ -387,13 +388,13 @@ private:
     // saved text while the hyphenation preview is shown).
     QString sectionRecordText(int index) const;
 
-    // TForm1Files.cpp
+    // HauptfensterFiles.cpp
     // Follows the session's signals: store, show and refill.
     void connectSitzung();
     QString folderDirectory() const;
     void clearWindowTexts();
 
-    // TForm1Einrichten.cpp
+    // HauptfensterEinrichten.cpp
     void connectEinrichten();
     int einrichtenZeigen(TEinrichtenDlg& dialog);
     // The dialog for a new folder on the reset `klasse`; true when accepted.
@@ -502,7 +503,7 @@ private:
     QString m_previewSaved;
 
     QSet<QObject*> m_notYetBuilt;
-    // ui/printing/TForm1Drucken.cpp
+    // ui/printing/HauptfensterDrucken.cpp
     void connectDrucken();
     Druckerzugang& druckerzugang();
     std::shared_ptr<Druckerzugang> m_eigeneDrucker; // shared_ptr: deleted where it was made

@@ -1,7 +1,7 @@
-// TForm1: inserting the Textbaustein of MemoX into a pupil's section text
+// Hauptfenster: inserting the Textbaustein of MemoX into a pupil's section text
 // (for one pupil or, with "Durchschlagen", for several), and the exchange
 // of a first name and "er"/"sie".
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include "core/textblocks/TextCommands.h"
 #include "ui/classfolder/KlassenlistenLeiste.h"
@@ -14,21 +14,21 @@
 #include <QListWidget>
 #include <QToolButton>
 
-void TForm1::connectInsertion() {
-    connect(BitBtn1, &QToolButton::clicked, this, &TForm1::Button1Click);
-    connect(SpeedButton2, &QToolButton::toggled, this, &TForm1::SpeedButton2Click);
-    connect(SB_ErSieName, &QToolButton::clicked, this, &TForm1::SB_ErSieNameClick);
-    connect(M_ErSieName, &QAction::triggered, this, &TForm1::SB_ErSieNameClick);
-    connect(PU_ErSieName, &QAction::triggered, this, &TForm1::SB_ErSieNameClick);
+void Hauptfenster::connectInsertion() {
+    connect(BitBtn1, &QToolButton::clicked, this, &Hauptfenster::Button1Click);
+    connect(SpeedButton2, &QToolButton::toggled, this, &Hauptfenster::SpeedButton2Click);
+    connect(SB_ErSieName, &QToolButton::clicked, this, &Hauptfenster::SB_ErSieNameClick);
+    connect(M_ErSieName, &QAction::triggered, this, &Hauptfenster::SB_ErSieNameClick);
+    connect(PU_ErSieName, &QAction::triggered, this, &Hauptfenster::SB_ErSieNameClick);
 }
 
-void TForm1::SpeedButton2Click() {
+void Hauptfenster::SpeedButton2Click() {
     m_klassenliste->setMehrfachauswahl(SpeedButton2->isChecked());
     if (!SpeedButton2->isChecked() && m_currentSlot > 0)
         SelectPupilInList(m_currentSlot);
 }
 
-void TForm1::InsertIntoSection(const QString& block) {
+void Hauptfenster::InsertIntoSection(const QString& block) {
     // Inserted into the preview, the block would vanish when the preview ends.
     endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
@@ -39,7 +39,7 @@ void TForm1::InsertIntoSection(const QString& block) {
         TextBoxState::apply(box, *neu);
 }
 
-void TForm1::Button1Click() {
+void Hauptfenster::Button1Click() {
     endLastReportDisplay();
     endHyphenationPreview();
     const QString block = MemoX->recordText();
@@ -82,7 +82,7 @@ void TForm1::Button1Click() {
         ListBox2->setFocus();
 }
 
-void TForm1::SB_ErSieNameClick() {
+void Hauptfenster::SB_ErSieNameClick() {
     endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)

@@ -1,6 +1,6 @@
-// TForm1: undo and redo over whole pupil snapshots. Every recording stores
+// Hauptfenster: undo and redo over whole pupil snapshots. Every recording stores
 // the shown pupil first, so a step always holds what the controls showed.
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include "ui/classfolder/GradeField.h"
 #include "ui/classfolder/SectionTextBox.h"
@@ -38,11 +38,11 @@ protected:
 
 } // namespace
 
-void TForm1::connectUndo() {
-    connect(SB_Undo, &QToolButton::clicked, this, &TForm1::SB_UndoClick);
-    connect(M_Undo, &QAction::triggered, this, &TForm1::SB_UndoClick);
-    connect(SB_Redo, &QToolButton::clicked, this, &TForm1::SB_RedoClick);
-    connect(M_Redo, &QAction::triggered, this, &TForm1::SB_RedoClick);
+void Hauptfenster::connectUndo() {
+    connect(SB_Undo, &QToolButton::clicked, this, &Hauptfenster::SB_UndoClick);
+    connect(M_Undo, &QAction::triggered, this, &Hauptfenster::SB_UndoClick);
+    connect(SB_Redo, &QToolButton::clicked, this, &Hauptfenster::SB_RedoClick);
+    connect(M_Redo, &QAction::triggered, this, &Hauptfenster::SB_RedoClick);
 
     // The pages are not yet in the page control, so the boxes are named
     // one by one rather than searched among the window's children.
@@ -65,22 +65,22 @@ void TForm1::connectUndo() {
         if (field)
             field->installEventFilter(filter);
     }
-    connect(&m_bearbeitung, &Schuelerbearbeitung::undoGeaendert, this, &TForm1::updateUndoButtons);
+    connect(&m_bearbeitung, &Schuelerbearbeitung::undoGeaendert, this, &Hauptfenster::updateUndoButtons);
     updateUndoButtons();
 }
 
-void TForm1::resetUndoHistory() {
+void Hauptfenster::resetUndoHistory() {
     m_bearbeitung.undoZuruecksetzen();
 }
 
-void TForm1::updateUndoButtons() {
+void Hauptfenster::updateUndoButtons() {
     setCommandEnabled(SB_Undo, m_undo.canUndo());
     setCommandEnabled(M_Undo, m_undo.canUndo());
     setCommandEnabled(SB_Redo, m_undo.canRedo());
     setCommandEnabled(M_Redo, m_undo.canRedo());
 }
 
-void TForm1::showUndoStep(const TUndoBuf& step) {
+void Hauptfenster::showUndoStep(const TUndoBuf& step) {
     // The session has put the step's record into the folder and made its
     // pupil and page the shown ones; the controls follow. Until they do,
     // they still hold the pupil shown before: no focus change may store
@@ -93,7 +93,7 @@ void TForm1::showUndoStep(const TUndoBuf& step) {
     refillSectionList();
 }
 
-void TForm1::SB_UndoClick() {
+void Hauptfenster::SB_UndoClick() {
     if (!m_undo.canUndo() && !m_undo.stepJustRecorded())
         return;
     // Leaving a section text box records the present (its exit step).
@@ -106,7 +106,7 @@ void TForm1::SB_UndoClick() {
         showUndoStep(*step);
 }
 
-void TForm1::SB_RedoClick() {
+void Hauptfenster::SB_RedoClick() {
     if (!m_undo.canRedo())
         return;
     endHyphenationPreview();

@@ -1,5 +1,5 @@
-// TForm1: program start and the closing sequence.
-#include "ui/shell/TForm1.h"
+// Hauptfenster: program start and the closing sequence.
+#include "ui/shell/Hauptfenster.h"
 
 #include "core/common/Waiter.h"
 #include "core/session/Programmende.h"
@@ -31,7 +31,7 @@ QSettings& storeOf(QSettings* store) {
 
 } // namespace
 
-QSize TForm1::screenSize() const {
+QSize Hauptfenster::screenSize() const {
     if (m_env.screenSize.isValid())
         return m_env.screenSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -39,7 +39,7 @@ QSize TForm1::screenSize() const {
     return {};
 }
 
-bool TForm1::start() {
+bool Hauptfenster::start() {
     if (!prepareStart())
         return false;
     show();
@@ -47,14 +47,14 @@ bool TForm1::start() {
     return true;
 }
 
-bool TForm1::prepareStart() {
+bool Hauptfenster::prepareStart() {
     if (!screenCheck())
         return false;
     readSettings();
     return passwordCheck();
 }
 
-bool TForm1::screenCheck() {
+bool Hauptfenster::screenCheck() {
     const QSize screen = screenSize();
     if (!screen.isValid() || !MainWindowRules::screenTooSmall(screen))
         return true;
@@ -64,7 +64,7 @@ bool TForm1::screenCheck() {
            Prompter::Answer::Yes;
 }
 
-void TForm1::readSettings() {
+void Hauptfenster::readSettings() {
     const bool missing = Programmstart(m_sitzung, storeOf(m_env.store))
                              .einstellungenLesen(SettingsDirectory::path());
     if (missing) {
@@ -76,11 +76,11 @@ void TForm1::readSettings() {
     applyLayoutRules();
 }
 
-bool TForm1::passwordCheck() {
+bool Hauptfenster::passwordCheck() {
     return Programmstart(m_sitzung, storeOf(m_env.store)).passwortPruefen();
 }
 
-void TForm1::runSplash() {
+void Hauptfenster::runSplash() {
     TLogoForm splash(this);
     splash.show();
     Waiter& waiter = *m_env.waiter;
@@ -102,7 +102,7 @@ void TForm1::runSplash() {
     splash.close();
 }
 
-void TForm1::completeStart() {
+void Hauptfenster::completeStart() {
     m_started = true;
     Hourglass hourglass;
     runSplash();
@@ -120,7 +120,7 @@ void TForm1::completeStart() {
 
 // --- Closing ---
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void Hauptfenster::closeEvent(QCloseEvent* event) {
     if (m_closed || !m_started) {
         event->accept();
         return;
@@ -140,7 +140,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
-bool TForm1::closingSequence() {
+bool Hauptfenster::closingSequence() {
     Programmende ende(m_sitzung);
     if (!ende.frage())
         return false;

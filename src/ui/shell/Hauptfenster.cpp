@@ -1,8 +1,8 @@
-// TForm1: the window's areas put together, the status bar, the window fonts
+// Hauptfenster: the window's areas put together, the status bar, the window fonts
 // and the size rules. The menus and the tool bar are Hauptmenue and
 // Werkzeugleiste, the block area's panels BausteinText, BausteinKnoepfe and
 // Fachliste.
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include "core/classfolder/TKlasse.h"
 #include "core/shell/MainWindowRules.h"
@@ -50,7 +50,7 @@ void setHint(QWidget* widget, const QString& hint) {
 
 } // namespace
 
-TForm1::TForm1(const Environment& environment, QWidget* parent)
+Hauptfenster::Hauptfenster(const Environment& environment, QWidget* parent)
     : QMainWindow(parent)
     , Hauptmenue(static_cast<QMainWindow&>(*this))
     , Werkzeugleiste(static_cast<QMainWindow&>(*this))
@@ -64,7 +64,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     , m_trennliste(m_sitzung.trennliste())
     , m_undo(m_sitzung.undo())
     , m_listen(m_sitzung.listen()) {
-    setObjectName(QStringLiteral("TForm1"));
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Klassenpilot"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/klassenpilot.svg")));
 
@@ -97,7 +97,7 @@ TForm1::TForm1(const Environment& environment, QWidget* parent)
     applyLayoutRules();
 }
 
-TForm1::~TForm1() {
+Hauptfenster::~Hauptfenster() {
     // Children still send focus and change signals while QWidget tears them
     // down; by then the documents of this window are gone.
     QObject::disconnect(&m_sitzung, nullptr, this, nullptr);
@@ -109,12 +109,12 @@ TForm1::~TForm1() {
 
 // --- Commands ---
 
-void TForm1::markNotYetBuilt(QObject* command) {
+void Hauptfenster::markNotYetBuilt(QObject* command) {
     m_notYetBuilt.insert(command);
     setCommandEnabled(command, false);
 }
 
-void TForm1::setCommandEnabled(QObject* command, bool enabled) {
+void Hauptfenster::setCommandEnabled(QObject* command, bool enabled) {
     if (!command)
         return;
     if (m_notYetBuilt.contains(command))
@@ -125,30 +125,30 @@ void TForm1::setCommandEnabled(QObject* command, bool enabled) {
         widget->setEnabled(enabled);
 }
 
-void TForm1::connectMenus() {
-    connect(M_NeueKlasse, &QAction::triggered, this, &TForm1::M_NeueKlasseClick);
-    connect(Klasseffnen1, &QAction::triggered, this, &TForm1::Klasseffnen1Click);
+void Hauptfenster::connectMenus() {
+    connect(M_NeueKlasse, &QAction::triggered, this, &Hauptfenster::M_NeueKlasseClick);
+    connect(Klasseffnen1, &QAction::triggered, this, &Hauptfenster::Klasseffnen1Click);
     connect(Klassespeichern1, &QAction::triggered, this, [this] { Klassespeichern1Click(); });
-    connect(Klassespeichernunter1, &QAction::triggered, this, &TForm1::Klassespeichernunter1Click);
+    connect(Klassespeichernunter1, &QAction::triggered, this, &Hauptfenster::Klassespeichernunter1Click);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
-    connect(M_Cut, &QAction::triggered, this, &TForm1::M_CutClick);
-    connect(M_Copy, &QAction::triggered, this, &TForm1::M_CopyClick);
-    connect(M_Paste, &QAction::triggered, this, &TForm1::M_PasteClick);
-    connect(M_Loschen, &QAction::triggered, this, &TForm1::M_LoschenClick);
-    connect(M_SelectAll, &QAction::triggered, this, &TForm1::M_SelectAllClick);
+    connect(M_Cut, &QAction::triggered, this, &Hauptfenster::M_CutClick);
+    connect(M_Copy, &QAction::triggered, this, &Hauptfenster::M_CopyClick);
+    connect(M_Paste, &QAction::triggered, this, &Hauptfenster::M_PasteClick);
+    connect(M_Loschen, &QAction::triggered, this, &Hauptfenster::M_LoschenClick);
+    connect(M_SelectAll, &QAction::triggered, this, &Hauptfenster::M_SelectAllClick);
     connect(BewertungsthemabeiallenSchlernleeren1, &QAction::triggered, this,
-            &TForm1::BewertungsthemabeiallenSchlernleeren1Click);
+            &Hauptfenster::BewertungsthemabeiallenSchlernleeren1Click);
     connect(Zeugnismappekomplettleeren1, &QAction::triggered, this,
-            &TForm1::Zeugnismappekomplettleeren1Click);
-    connect(LeereFeldersuchen1, &QAction::triggered, this, &TForm1::LeereFeldersuchen1Click);
-    connect(Hilfethemen1, &QAction::triggered, this, &TForm1::Hilfethemen1Click);
-    connect(Hilfeverwenden1, &QAction::triggered, this, &TForm1::Hilfeverwenden1Click);
-    connect(Info1, &QAction::triggered, this, &TForm1::Info1Click);
+            &Hauptfenster::Zeugnismappekomplettleeren1Click);
+    connect(LeereFeldersuchen1, &QAction::triggered, this, &Hauptfenster::LeereFeldersuchen1Click);
+    connect(Hilfethemen1, &QAction::triggered, this, &Hauptfenster::Hilfethemen1Click);
+    connect(Hilfeverwenden1, &QAction::triggered, this, &Hauptfenster::Hilfeverwenden1Click);
+    connect(Info1, &QAction::triggered, this, &Hauptfenster::Info1Click);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::M_NeueKlasseClick);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::Klasseffnen1Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::Hilfethemen1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &Hauptfenster::M_NeueKlasseClick);
+    connect(SpeedButton3, &QToolButton::clicked, this, &Hauptfenster::Klasseffnen1Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &Hauptfenster::SpeedButton4Click);
+    connect(SpeedButton10, &QToolButton::clicked, this, &Hauptfenster::Hilfethemen1Click);
 
     // Commands whose windows come with later parts of the program.
     for (QObject* later : spaetereBefehle())
@@ -157,12 +157,12 @@ void TForm1::connectMenus() {
         markNotYetBuilt(later);
 }
 
-QToolButton* TForm1::addSpeedButton(QWidget* parent, const char* name, const QString& icon,
+QToolButton* Hauptfenster::addSpeedButton(QWidget* parent, const char* name, const QString& icon,
                                     const QString& hint) {
     return schnellknopf(parent, name, icon, hint);
 }
 
-void TForm1::createAreas() {
+void Hauptfenster::createAreas() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(central);
@@ -254,13 +254,13 @@ void TForm1::createAreas() {
     m_grid->setColumnStretch(1, 1);
     m_grid->setRowStretch(2, 1);
 
-    connect(Kopieren, &QToolButton::clicked, this, &TForm1::M_CopyClick);
-    connect(Ausschneiden, &QToolButton::clicked, this, &TForm1::M_CutClick);
-    connect(Einfugen, &QToolButton::clicked, this, &TForm1::M_PasteClick);
-    connect(SB_LetztesZeugnis, &QToolButton::clicked, this, &TForm1::SB_LetztesZeugnisClick);
+    connect(Kopieren, &QToolButton::clicked, this, &Hauptfenster::M_CopyClick);
+    connect(Ausschneiden, &QToolButton::clicked, this, &Hauptfenster::M_CutClick);
+    connect(Einfugen, &QToolButton::clicked, this, &Hauptfenster::M_PasteClick);
+    connect(SB_LetztesZeugnis, &QToolButton::clicked, this, &Hauptfenster::SB_LetztesZeugnisClick);
 }
 
-void TForm1::createPages() {
+void Hauptfenster::createPages() {
     // The controls of the pupil editor under the names the window's files use.
     TabSheet = m_editor->TabSheet;
     Memo = m_editor->Memo;
@@ -273,7 +273,7 @@ void TForm1::createPages() {
     Label5 = m_editor->Label5;
 }
 
-void TForm1::createStatusBar() {
+void Hauptfenster::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(true);
@@ -294,25 +294,25 @@ void TForm1::createStatusBar() {
     bar->addWidget(statusPanel2);
 }
 
-void TForm1::connectPopupMenus() {
-    connect(PU_Cut, &QAction::triggered, this, &TForm1::M_CutClick);
-    connect(PU_Copy, &QAction::triggered, this, &TForm1::M_CopyClick);
-    connect(PU_Paste, &QAction::triggered, this, &TForm1::M_PasteClick);
-    connect(Allesmarkieren1, &QAction::triggered, this, &TForm1::M_SelectAllClick);
+void Hauptfenster::connectPopupMenus() {
+    connect(PU_Cut, &QAction::triggered, this, &Hauptfenster::M_CutClick);
+    connect(PU_Copy, &QAction::triggered, this, &Hauptfenster::M_CopyClick);
+    connect(PU_Paste, &QAction::triggered, this, &Hauptfenster::M_PasteClick);
+    connect(Allesmarkieren1, &QAction::triggered, this, &Hauptfenster::M_SelectAllClick);
     connect(FeldinFormularentwerten1, &QAction::triggered, this,
-            &TForm1::FeldinFormularentwerten1Click);
-    connect(Linie1, &QAction::triggered, this, &TForm1::Linie1Click);
+            &Hauptfenster::FeldinFormularentwerten1Click);
+    connect(Linie1, &QAction::triggered, this, &Hauptfenster::Linie1Click);
     // The popup commands of the middle box act on it.
-    auto onMiddle = [this](void (TForm1::*command)()) {
+    auto onMiddle = [this](void (Hauptfenster::*command)()) {
         return [this, command] {
             m_middleFocus = true;
             (this->*command)();
         };
     };
-    connect(Kopieren1, &QAction::triggered, this, onMiddle(&TForm1::M_CopyClick));
-    connect(Ausschneiden1, &QAction::triggered, this, onMiddle(&TForm1::M_CutClick));
-    connect(Einfgen1, &QAction::triggered, this, onMiddle(&TForm1::M_PasteClick));
-    connect(AllesMarkieren2, &QAction::triggered, this, onMiddle(&TForm1::M_SelectAllClick));
+    connect(Kopieren1, &QAction::triggered, this, onMiddle(&Hauptfenster::M_CopyClick));
+    connect(Ausschneiden1, &QAction::triggered, this, onMiddle(&Hauptfenster::M_CutClick));
+    connect(Einfgen1, &QAction::triggered, this, onMiddle(&Hauptfenster::M_PasteClick));
+    connect(AllesMarkieren2, &QAction::triggered, this, onMiddle(&Hauptfenster::M_SelectAllClick));
     connect(Leeren1, &QAction::triggered, this, [this] {
         endLastReportDisplay();
         MemoX->clear();
@@ -331,7 +331,7 @@ void TForm1::connectPopupMenus() {
 
 // --- Fonts ---
 
-void TForm1::applyWindowFonts() {
+void Hauptfenster::applyWindowFonts() {
     using SchriftConversion::toQFont;
     Label1->setFont(toQFont(m_settings.windowFont(WindowFont::PupilName)));
     Label2->setFont(toQFont(m_settings.windowFont(WindowFont::PupilData)));
@@ -366,7 +366,7 @@ void TForm1::applyWindowFonts() {
     MemoBuf->setFont(toQFont(m_settings.classGridFont()));
 }
 
-void TForm1::storeWindowFonts() {
+void Hauptfenster::storeWindowFonts() {
     // A font the window did not change keeps its stored record byte for byte.
     auto take = [this](WindowFont which, const QFont& font) {
         const TSchriftMem stored = m_settings.windowFont(which);
@@ -390,11 +390,11 @@ void TForm1::storeWindowFonts() {
 
 // --- Size rules ---
 
-QSize TForm1::minimumWindowSize() const {
+QSize Hauptfenster::minimumWindowSize() const {
     return MainWindowRules::minimumSize(m_settings.blockListWidth(), m_settings.blockListsHidden());
 }
 
-void TForm1::applyLayoutRules() {
+void Hauptfenster::applyLayoutRules() {
     const int listWidth = m_settings.blockListWidth();
     const bool hidden = m_settings.blockListsHidden();
 
@@ -436,7 +436,7 @@ void TForm1::applyLayoutRules() {
     Label3->setVisible(gauge);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void Hauptfenster::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     applyLayoutRules();
     if (activePageNumber() == 9)
@@ -447,7 +447,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 // --- Hints in the status line ---
 
-bool TForm1::event(QEvent* event) {
+bool Hauptfenster::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         // Panel 1 always shows the hint of the control under the mouse.
         statusPanel1->setText(static_cast<QStatusTipEvent*>(event)->tip());
@@ -456,6 +456,6 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void TForm1::showStatusNote(const QString& text) {
+void Hauptfenster::showStatusNote(const QString& text) {
     statusPanel1->setText(text);
 }

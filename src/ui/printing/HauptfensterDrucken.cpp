@@ -4,7 +4,7 @@
 // back (the print counters raised, place, date and print settings stored),
 // and the folder is saved.
 
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include "core/settings/SettingsDirectory.h"
 #include "ui/printing/QtDruckerzugang.h"
@@ -19,12 +19,12 @@
 
 #include <optional>
 
-void TForm1::connectDrucken() {
-    connect(M_Zeugnisdrucken, &QAction::triggered, this, &TForm1::M_ZeugnisdruckenClick);
-    connect(SpeedButton9, &QToolButton::clicked, this, &TForm1::M_ZeugnisdruckenClick);
+void Hauptfenster::connectDrucken() {
+    connect(M_Zeugnisdrucken, &QAction::triggered, this, &Hauptfenster::M_ZeugnisdruckenClick);
+    connect(SpeedButton9, &QToolButton::clicked, this, &Hauptfenster::M_ZeugnisdruckenClick);
 }
 
-Druckerzugang& TForm1::druckerzugang() {
+Druckerzugang& Hauptfenster::druckerzugang() {
     if (m_env.drucker)
         return *m_env.drucker;
     if (!m_eigeneDrucker)
@@ -32,7 +32,7 @@ Druckerzugang& TForm1::druckerzugang() {
     return *m_eigeneDrucker;
 }
 
-void TForm1::M_ZeugnisdruckenClick() {
+void Hauptfenster::M_ZeugnisdruckenClick() {
     if (!m_sitzung.hasFolder())
         return;
     // The hourglass shows while the window is set up, not while it is open.

@@ -1,6 +1,6 @@
-// TForm1: the two command states, the text-block lists as display, the status
+// Hauptfenster: the two command states, the text-block lists as display, the status
 // line, help and the information window.
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include "core/classfolder/SectionPages.h"
 #include "core/common/GermanOrder.h"
@@ -20,7 +20,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-void TForm1::setFolderState(bool withFolder) {
+void Hauptfenster::setFolderState(bool withFolder) {
     m_sitzung.setHasFolder(withFolder);
     if (!withFolder) {
         ListBox2->clear();
@@ -71,14 +71,14 @@ void TForm1::setFolderState(bool withFolder) {
     }
 }
 
-void TForm1::updateCommandStates() {
+void Hauptfenster::updateCommandStates() {
     setFolderState(ListBox2->count() > 0);
     UpdateEditState();
 }
 
 // --- Status line ---
 
-void TForm1::showFolderFileInStatus(const QString& path) {
+void Hauptfenster::showFolderFileInStatus(const QString& path) {
     if (path.isEmpty()) {
         statusPanel0->clear();
         statusPanel0->setToolTip(QString());
@@ -93,7 +93,7 @@ void TForm1::showFolderFileInStatus(const QString& path) {
     statusPanel0->setStatusTip(hint);
 }
 
-void TForm1::showLibraryFileInStatus(const QString& path) {
+void Hauptfenster::showLibraryFileInStatus(const QString& path) {
     statusPanel2->setText(path.isEmpty() ? QString() : QFileInfo(path).fileName());
     statusPanel2->setToolTip(QDir::toNativeSeparators(path));
     statusPanel2->setStatusTip(QDir::toNativeSeparators(path));
@@ -101,15 +101,15 @@ void TForm1::showLibraryFileInStatus(const QString& path) {
 
 // --- Help and information ---
 
-void TForm1::Hilfethemen1Click() {
+void Hauptfenster::Hilfethemen1Click() {
     HelpWindow::open(QString::fromLatin1(HelpTopics::kContents));
 }
 
-void TForm1::Hilfeverwenden1Click() {
+void Hauptfenster::Hilfeverwenden1Click() {
     HelpWindow::open(QString::fromLatin1(HelpTopics::kUsingHelp));
 }
 
-void TForm1::Info1Click() {
+void Hauptfenster::Info1Click() {
     TLogoForm4 info(this);
     info.exec();
 }

@@ -1,35 +1,35 @@
-// TForm1: the pages of the pupil editor, laid out from the open folder.
-#include "ui/shell/TForm1.h"
+// Hauptfenster: the pages of the pupil editor, laid out from the open folder.
+#include "ui/shell/Hauptfenster.h"
 
 #include "ui/classfolder/SchuelerEditor.h"
 
-int TForm1::activePageNumber() const {
+int Hauptfenster::activePageNumber() const {
     return m_editor->seite();
 }
 
-void TForm1::activatePage(int page) {
+void Hauptfenster::activatePage(int page) {
     m_editor->aktiviereSeite(page);
 }
 
-SectionTextBox* TForm1::activeTextBox() const {
+SectionTextBox* Hauptfenster::activeTextBox() const {
     return m_editor->aktiverTextBox();
 }
 
-SectionTextBox* TForm1::commandTextBox() const {
+SectionTextBox* Hauptfenster::commandTextBox() const {
     if (m_middleFocus)
         return MemoX;
     return activeTextBox();
 }
 
-void TForm1::LayoutSectionPages() {
+void Hauptfenster::LayoutSectionPages() {
     m_editor->seitenEinrichten(m_mappe.Klasse.Daten, m_settings.gradesStacked());
     syncSeite();
 }
 
-void TForm1::LayoutGradesPage() {
+void Hauptfenster::LayoutGradesPage() {
     m_editor->zensurenSeiteEinrichten(m_mappe.Klasse.Daten, m_settings.gradesStacked());
 }
 
-void TForm1::LayoutCoursesPage() {
+void Hauptfenster::LayoutCoursesPage() {
     m_editor->kurseSeiteEinrichten(m_mappe.Klasse.Daten, m_settings.gradesStacked());
 }

@@ -1,8 +1,8 @@
-// TForm1: the hyphenation list in the main window: taking a hyphenated word
+// Hauptfenster: the hyphenation list in the main window: taking a hyphenated word
 // from a section text, the preview of the break points, and the dictionary
 // dialog. The list itself is read from LocalStr.bin at start and written at
-// close (TForm1Start.cpp).
-#include "ui/shell/TForm1.h"
+// close (HauptfensterStart.cpp).
+#include "ui/shell/Hauptfenster.h"
 
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/Prompter.h"
@@ -44,16 +44,16 @@ void selectBlankDelimitedWord(SectionTextBox* box) {
 
 } // namespace
 
-void TForm1::connectTrennung() {
+void Hauptfenster::connectTrennung() {
     for (int i = 0; i < kAbschnitte; ++i) {
         connect(Memo[size_t(i)], &SectionTextBox::doubleClicked, this,
                 [this, i] { memoDoubleClicked(i); });
     }
-    connect(SB_InTrennliste, &QToolButton::clicked, this, &TForm1::SB_InTrennlisteClick);
-    connect(PU_InTrennliste, &QAction::triggered, this, &TForm1::SB_InTrennlisteClick);
-    connect(PU_TWZeigen, &QAction::triggered, this, &TForm1::PU_TWZeigenClick);
+    connect(SB_InTrennliste, &QToolButton::clicked, this, &Hauptfenster::SB_InTrennlisteClick);
+    connect(PU_InTrennliste, &QAction::triggered, this, &Hauptfenster::SB_InTrennlisteClick);
+    connect(PU_TWZeigen, &QAction::triggered, this, &Hauptfenster::PU_TWZeigenClick);
     connect(Silbentrennungbearbeiten1, &QAction::triggered, this,
-            &TForm1::Silbentrennungbearbeiten1Click);
+            &Hauptfenster::Silbentrennungbearbeiten1Click);
     // Taking a word into the list waits for a double click on it.
     setCommandEnabled(SB_InTrennliste, false);
     setCommandEnabled(PU_InTrennliste, false);
@@ -61,7 +61,7 @@ void TForm1::connectTrennung() {
 
 // --- Taking a word from a text ---
 
-void TForm1::memoDoubleClicked(int index) {
+void Hauptfenster::memoDoubleClicked(int index) {
     SectionTextBox* box = Memo[size_t(index)];
     if (box->isReadOnly())
         return;
@@ -74,7 +74,7 @@ void TForm1::memoDoubleClicked(int index) {
     setCommandEnabled(PU_InTrennliste, hyphen);
 }
 
-void TForm1::SB_InTrennlisteClick() {
+void Hauptfenster::SB_InTrennlisteClick() {
     endHyphenationPreview();
     setCommandEnabled(SB_InTrennliste, false);
     setCommandEnabled(PU_InTrennliste, false);
@@ -92,7 +92,7 @@ void TForm1::SB_InTrennlisteClick() {
 
 // --- Preview ---
 
-void TForm1::PU_TWZeigenClick() {
+void Hauptfenster::PU_TWZeigenClick() {
     endHyphenationPreview();
     SectionTextBox* box = activeTextBox();
     if (!box || m_shownSlot < 1)
@@ -109,7 +109,7 @@ void TForm1::PU_TWZeigenClick() {
     box->setReadOnly(true);
 }
 
-void TForm1::endHyphenationPreview() {
+void Hauptfenster::endHyphenationPreview() {
     SectionTextBox* box = m_previewBox;
     if (!box)
         return;
@@ -129,7 +129,7 @@ void TForm1::endHyphenationPreview() {
     m_previewSaved.clear();
 }
 
-QString TForm1::sectionRecordText(int index) const {
+QString Hauptfenster::sectionRecordText(int index) const {
     const SectionTextBox* box = Memo[size_t(index)];
     if (box == m_previewBox)
         return m_previewSaved;
@@ -138,7 +138,7 @@ QString TForm1::sectionRecordText(int index) const {
 
 // --- Dictionary dialog ---
 
-void TForm1::Silbentrennungbearbeiten1Click() {
+void Hauptfenster::Silbentrennungbearbeiten1Click() {
     endHyphenationPreview();
     TTrennliste kopie = m_trennliste;
     bool accepted = false;

@@ -1,7 +1,7 @@
-// TForm1: the block area (BausteinLeiste) put into the window, and the
+// Hauptfenster: the block area (BausteinLeiste) put into the window, and the
 // menu entries of the block lists. The window's handlers of the block
 // controls hand over to the block area under the same names.
-#include "ui/shell/TForm1.h"
+#include "ui/shell/Hauptfenster.h"
 
 #include "ui/shell/Prompter.h"
 #include "ui/textblocks/BausteinLeiste.h"
@@ -9,7 +9,7 @@
 
 #include <QAction>
 
-void TForm1::connectBausteine() {
+void Hauptfenster::connectBausteine() {
     BausteinLeiste::Umgebung umgebung;
     umgebung.seite = [this] {
         return m_sitzung.hasFolder() ? activePageNumber() : 0;
@@ -36,74 +36,74 @@ void TForm1::connectBausteine() {
         new BausteinLeiste(m_sitzung, *m_env.prompter, *m_bausteinText, *m_bausteinKnoepfe,
                            *m_fachliste, *ListBox1, std::move(umgebung), this);
 
-    connect(Neu2, &QAction::triggered, this, &TForm1::BitBtn3Click);
-    connect(M_AusFachliste, &QAction::triggered, this, &TForm1::M_AusFachlisteClick);
-    connect(Neu1, &QAction::triggered, this, &TForm1::Neu1Click);
-    connect(ffnen1, &QAction::triggered, this, &TForm1::ffnen1Click);
+    connect(Neu2, &QAction::triggered, this, &Hauptfenster::BitBtn3Click);
+    connect(M_AusFachliste, &QAction::triggered, this, &Hauptfenster::M_AusFachlisteClick);
+    connect(Neu1, &QAction::triggered, this, &Hauptfenster::Neu1Click);
+    connect(ffnen1, &QAction::triggered, this, &Hauptfenster::ffnen1Click);
     connect(M_SpeicherBaustein, &QAction::triggered, this, [this] { M_SpeicherBausteinClick(); });
-    connect(Speichernunter1, &QAction::triggered, this, &TForm1::Speichernunter1Click);
+    connect(Speichernunter1, &QAction::triggered, this, &Hauptfenster::Speichernunter1Click);
 }
 
-QListWidget* TForm1::activeBlockList() const {
+QListWidget* Hauptfenster::activeBlockList() const {
     return m_bausteinLeiste->activeBlockList();
 }
 
-bool TForm1::composing() const {
+bool Hauptfenster::composing() const {
     return m_bausteinLeiste->composing();
 }
 
-void TForm1::refillBlockLists() {
+void Hauptfenster::refillBlockLists() {
     m_bausteinLeiste->refillBlockLists();
 }
 
-void TForm1::refillSectionList() {
+void Hauptfenster::refillSectionList() {
     m_bausteinLeiste->refillSectionList();
 }
 
-void TForm1::fillBlockListAfterRead() {
+void Hauptfenster::fillBlockListAfterRead() {
     m_bausteinLeiste->fillBlockListAfterRead();
 }
 
-void TForm1::updateBlockCommandStates() {
+void Hauptfenster::updateBlockCommandStates() {
     m_bausteinLeiste->updateBlockCommandStates();
 }
 
-void TForm1::ListBox1Click() {
+void Hauptfenster::ListBox1Click() {
     m_bausteinLeiste->ListBox1Click();
 }
 
-void TForm1::ListBox3Click() {
+void Hauptfenster::ListBox3Click() {
     m_bausteinLeiste->ListBox3Click();
 }
 
-void TForm1::ListBox4Click() {
+void Hauptfenster::ListBox4Click() {
     m_bausteinLeiste->ListBox4Click();
 }
 
-void TForm1::BitBtn3Click() {
+void Hauptfenster::BitBtn3Click() {
     m_bausteinLeiste->BitBtn3Click();
 }
 
-bool TForm1::B_InListeClick() {
+bool Hauptfenster::B_InListeClick() {
     return m_bausteinLeiste->B_InListeClick();
 }
 
-void TForm1::Button6Click() {
+void Hauptfenster::Button6Click() {
     m_bausteinLeiste->Button6Click();
 }
 
-void TForm1::Button5Click() {
+void Hauptfenster::Button5Click() {
     m_bausteinLeiste->Button5Click();
 }
 
-void TForm1::SB_InFachListeClick() {
+void Hauptfenster::SB_InFachListeClick() {
     m_bausteinLeiste->SB_InFachListeClick();
 }
 
-void TForm1::SB_AusFachListeClick() {
+void Hauptfenster::SB_AusFachListeClick() {
     m_bausteinLeiste->SB_AusFachListeClick();
 }
 
-void TForm1::M_AusFachlisteClick() {
+void Hauptfenster::M_AusFachlisteClick() {
     m_bausteinLeiste->M_AusFachlisteClick();
 }
