@@ -59,3 +59,9 @@ void Sitzung::setSeite(int seite) {
     m_seite = seite;
     emit seiteChanged(seite);
 }
+
+void Sitzung::druckErgebnisUebernehmen(const TKlasse& klasse, const SettingsRecord& settings) {
+    m_settings = settings;
+    m_mappe.Klasse = klasse;
+    setMappeGeaendert(true);
+}

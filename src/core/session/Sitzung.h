@@ -37,6 +37,8 @@ public:
     const SettingsRecord& settings() const { return m_settings; }
     // The hyphenation list (LocalStr.bin), read at start and written at close.
     TTrennliste& trennliste() { return m_trennliste; }
+    // The list as edited in the dictionary dialog replaces the open one.
+    void setTrennliste(const TTrennliste& liste) { m_trennliste = liste; }
     // LocalStr.bin could not be read: it is kept instead of written over.
     bool keepLocalStr() const { return m_keepLocalStr; }
     void setKeepLocalStr(bool keep) { m_keepLocalStr = keep; }
@@ -74,6 +76,11 @@ public:
     void setGezeigterSlot(int slot);
     int seite() const { return m_seite; }
     void setSeite(int seite);
+
+    // What the print window hands back: the folder with the raised print
+    // counters, place and date, and the settings it stored. The folder counts
+    // as modified, so it is saved with the counters.
+    void druckErgebnisUebernehmen(const TKlasse& klasse, const SettingsRecord& settings);
 
     // The cancel mark: a question of the last file command or of the
     // closing sequence was cancelled, or a save did not happen.

@@ -59,8 +59,6 @@ void Hauptfenster::M_ZeugnisdruckenClick() {
 
     // Always taken back: printing raised the counters, and the window stored
     // place, date and its settings.
-    m_settings = window.settings();
-    m_mappe.Klasse = window.klasse();
-    m_sitzung.setMappeGeaendert(true);
+    m_sitzung.druckErgebnisUebernehmen(window.klasse(), window.settings());
     Klassespeichern1Click();
 }

@@ -152,5 +152,5 @@ void Hauptfenster::Silbentrennungbearbeiten1Click() {
             kopie = dialog.liste();
     }
     if (accepted)
-        m_trennliste = kopie;
+        m_sitzung.setTrennliste(kopie);
 }

@@ -66,4 +66,25 @@ TEST_F(SitzungTest, TemplateFolderIsAvailableOnlyWhileItsFileExists) {
     EXPECT_FALSE(sitzung.vorlageVerfuegbar());
 }
 
+// The print window's results come back whole, and the folder is marked
+// modified so the raised counters are saved.
+TEST_F(SitzungTest, PrintResultsReplaceFolderAndSettingsAndMarkTheFolderModified) {
+    QSignalSpy mappe(&sitzung, &Sitzung::mappeGeaendertChanged);
+    TKlasse gedruckt;
+    gedruckt.reset();
+    gedruckt.Daten.Klasse = QStringLiteral("4b");
+    gedruckt.Kinder[1].DruckAnzahl = 2;
+    SettingsRecord settings = SettingsRecord::defaults(QString());
+    settings.setImmerAnhangen(true);
+
+    sitzung.druckErgebnisUebernehmen(gedruckt, settings);
+
+    EXPECT_EQ(sitzung.mappe().Klasse.Daten.Klasse, QStringLiteral("4b"));
+    EXPECT_EQ(sitzung.mappe().Klasse.Kinder[1].DruckAnzahl, 2);
+    EXPECT_TRUE(sitzung.settings().immerAnhangen());
+    EXPECT_TRUE(sitzung.mappeGeaendert());
+    ASSERT_EQ(mappe.count(), 1);
+    EXPECT_TRUE(mappe.at(0).at(0).toBool());
+}
+
 } // namespace
