@@ -142,71 +142,11 @@ void BausteinLeiste::showSelectedBlock() {
 // --- Clicks in the lists ---
 
 void BausteinLeiste::ListBox1Click() {
-    m_umgebung.befehlBeginnt();
-    // MemoX shows the block in the colour of the settings again.
-    QPalette palette = MemoX->palette();
-    palette.setColor(
-        QPalette::Text,
-        WindowsColor::toQColor(m_sitzung.settings().windowFont(WindowFont::BlockText).color));
-    MemoX->setPalette(palette);
-    {
-        const QSignalBlocker blocker(ListBox3);
-        ListBox3->clearSelection();
-    }
-    m_activeList = ListBox1;
-    updateBlockCommandStates();
-
-    const QString memo = MemoX->recordText().trimmed();
-    MemoX->setRecordText(memo);
-    if (m_composing && !memo.isEmpty()) {
-        m_composing = false;
-        const QListWidgetItem* item = ListBox1->currentItem();
-        const QString geklickt = item ? item->text() : QString();
-        if (m_rueckfrager.show(BausteinRegeln::ungespeicherterBausteinFrage(true),
-                               Rueckfrager::Button::Yes | Rueckfrager::Button::No) ==
-                Rueckfrager::Answer::Yes &&
-            B_InListeClick()) {
-            // The entry that was clicked stays the one shown.
-            selectEntry(ListBox1, geklickt);
-        }
-        m_activeList = ListBox1;
-    }
-    m_composing = false;
-    showSelectedBlock();
+    listeGeklickt(ListBox1, ListBox3);
 }
 
 void BausteinLeiste::ListBox3Click() {
-    m_umgebung.befehlBeginnt();
-    // MemoX shows the block in the colour of the settings again.
-    QPalette palette = MemoX->palette();
-    palette.setColor(
-        QPalette::Text,
-        WindowsColor::toQColor(m_sitzung.settings().windowFont(WindowFont::BlockText).color));
-    MemoX->setPalette(palette);
-    {
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->clearSelection();
-    }
-    m_activeList = ListBox3;
-    updateBlockCommandStates();
-
-    const QString memo = MemoX->recordText().trimmed();
-    MemoX->setRecordText(memo);
-    if (m_composing && !memo.isEmpty()) {
-        m_composing = false;
-        const QListWidgetItem* item = ListBox3->currentItem();
-        const QString geklickt = item ? item->text() : QString();
-        if (m_rueckfrager.show(BausteinRegeln::ungespeicherterBausteinFrage(false),
-                               Rueckfrager::Button::Yes | Rueckfrager::Button::No) ==
-                Rueckfrager::Answer::Yes &&
-            B_InListeClick()) {
-            // The entry that was clicked stays the one shown.
-            selectEntry(ListBox3, geklickt);
-        }
-        m_activeList = ListBox3;
-    }
-    m_composing = false;
-    showSelectedBlock();
+    listeGeklickt(ListBox3, ListBox1);
 
     // ListBox4 follows: the entry holding the block's text becomes current.
     if (const QListWidgetItem* item = ListBox3->currentItem()) {
@@ -216,6 +156,42 @@ void BausteinLeiste::ListBox3Click() {
         m_umgebung.freigeben(SB_AusFachListe, m_sitzung.hasFolder());
     }
     updateBlockCommandStates();
+}
+
+// A click into the list of all blocks or into the section list: that list
+// becomes the active one; a block being typed is offered for storing first.
+void BausteinLeiste::listeGeklickt(QListWidget* liste, QListWidget* andere) {
+    m_umgebung.befehlBeginnt();
+    // MemoX shows the block in the colour of the settings again.
+    QPalette palette = MemoX->palette();
+    palette.setColor(
+        QPalette::Text,
+        WindowsColor::toQColor(m_sitzung.settings().windowFont(WindowFont::BlockText).color));
+    MemoX->setPalette(palette);
+    {
+        const QSignalBlocker blocker(andere);
+        andere->clearSelection();
+    }
+    m_activeList = liste;
+    updateBlockCommandStates();
+
+    const QString memo = MemoX->recordText().trimmed();
+    MemoX->setRecordText(memo);
+    if (m_composing && !memo.isEmpty()) {
+        m_composing = false;
+        const QListWidgetItem* item = liste->currentItem();
+        const QString geklickt = item ? item->text() : QString();
+        if (m_rueckfrager.show(BausteinRegeln::ungespeicherterBausteinFrage(liste == ListBox1),
+                               Rueckfrager::Button::Yes | Rueckfrager::Button::No) ==
+                Rueckfrager::Answer::Yes &&
+            B_InListeClick()) {
+            // The entry that was clicked stays the one shown.
+            selectEntry(liste, geklickt);
+        }
+        m_activeList = liste;
+    }
+    m_composing = false;
+    showSelectedBlock();
 }
 
 // A text chosen on the "Liste" tab: its block becomes the selected one and

@@ -78,6 +78,7 @@ public:
     void M_AusFachlisteClick();
 
 private:
+    void listeGeklickt(QListWidget* liste, QListWidget* andere);
     void showSelectedBlock();
 
     Sitzung& m_sitzung;
