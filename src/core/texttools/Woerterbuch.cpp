@@ -64,6 +64,25 @@ std::optional<Message> Woerterbuch::aufnehmen(const QString& wort) {
     return std::nullopt;
 }
 
+std::optional<Message> Woerterbuch::einfuegen(const QString& wort) {
+    if (std::optional<Message> nein = ablehnung(wort))
+        return nein;
+    if (!enthaelt(ohneRandBlanks(wort)))
+        aufnehmen(wort);
+    return std::nullopt;
+}
+
+std::optional<Message> Woerterbuch::aendern(const QString& alt, const QString& neu) {
+    if (std::optional<Message> nein = ablehnung(neu))
+        return nein;
+    const auto it = std::lower_bound(m_woerter.begin(), m_woerter.end(), alt);
+    if (it == m_woerter.end() || *it != alt)
+        return std::nullopt;
+    m_woerter.erase(it);
+    aufnehmen(neu);
+    return std::nullopt;
+}
+
 int Woerterbuch::entfernen(const QString& wort) {
     const auto [von, bis] = std::equal_range(m_woerter.begin(), m_woerter.end(), wort);
     const int anzahl = int(bis - von);

@@ -37,6 +37,12 @@ public:
     // Adds `wort` trimmed of blanks, also when it is already there. A word
     // that cannot be stored is refused with the reason and not added.
     std::optional<Message> aufnehmen(const QString& wort);
+    // "Ein&fügen" of the word-list page: like aufnehmen(), but a word that is
+    // already in the list (exact comparison) is not added a second time.
+    std::optional<Message> einfuegen(const QString& wort);
+    // "&Ändern": one entry `alt` becomes `neu` (trimmed of blanks); refused
+    // like aufnehmen(), and nothing changes when `alt` is not in the list.
+    std::optional<Message> aendern(const QString& alt, const QString& neu);
     // Removes every entry equal to `wort`; how many were removed.
     int entfernen(const QString& wort);
     void leeren() { m_woerter.clear(); }

@@ -71,6 +71,20 @@ TEST(Woerterbuch, AddingTrimsBlanksAndRefusesWhatTheFileCannotHold) {
     EXPECT_FALSE(w.aufnehmen(QStringLiteral("5€")));
 }
 
+TEST(Woerterbuch, InsertingOnTheWordListPageKeepsOneEntryAndChangingReplacesOne) {
+    Woerterbuch w({QStringLiteral("gut"), QStringLiteral("gut"), QStringLiteral("Anna")});
+    EXPECT_FALSE(w.einfuegen(QStringLiteral(" Anna ")));
+    EXPECT_FALSE(w.einfuegen(QStringLiteral("anna")));
+    EXPECT_EQ(w.woerter(), (QStringList{"Anna", "anna", "gut", "gut"}));
+    EXPECT_TRUE(w.einfuegen(QStringLiteral(" ")));
+
+    EXPECT_FALSE(w.aendern(QStringLiteral("gut"), QStringLiteral("sehr")));
+    EXPECT_EQ(w.woerter(), (QStringList{"Anna", "anna", "gut", "sehr"}));
+    EXPECT_FALSE(w.aendern(QStringLiteral("fehlt"), QStringLiteral("neu")));
+    EXPECT_TRUE(w.aendern(QStringLiteral("gut"), QStringLiteral("Ω")));
+    EXPECT_EQ(w.woerter(), (QStringList{"Anna", "anna", "gut", "sehr"}));
+}
+
 TEST(WoerterbuchDatei, HandBuiltFileReadsAndIsWrittenInGermanOrderWithCrLf) {
     const QByteArray datei("Zebra\r\nApfel\r\n\xc4pfel\r\ngut\r\n");
     const Woerterbuch w = ausBytes(datei);
