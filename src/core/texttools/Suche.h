@@ -37,6 +37,9 @@ std::optional<Message> ablehnung(const QString& suchtext);
 // The information when a search has run through its scope.
 Message endeMeldung(SearchScope bereich);
 
+// The question of the confirmation window "Ersetzen" (TErsetzenDlg).
+inline const QString kErsetzenFrage = QStringLiteral("Soll dieser Text ersetzt werden ?");
+
 // The help topic of find and replace.
 inline const QString kHilfethema = QStringLiteral("suchenersetzen");
 
