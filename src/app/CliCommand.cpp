@@ -11,6 +11,7 @@
 int runDumpCommand(const QStringList& arguments);
 int runImportJsonCommand(const QStringList& arguments);
 int runExportPdfCommand(const QStringList& arguments);
+int runPruefenCommand(const QStringList& arguments);
 
 const std::vector<CliCommand>& cliCommands() {
     static const std::vector<CliCommand> commands = {
@@ -22,6 +23,8 @@ const std::vector<CliCommand>& cliCommands() {
          QStringLiteral("--export-pdf AUS.pdf [--mode komplett|formular] [--layout DATEI.kpf] "
                         "[--zusatztext DATEI.txt] [--password TEXT] MAPPE.zkd"),
          runExportPdfCommand, true},
+        {QStringLiteral("--pruefen"), QStringLiteral("--pruefen MAPPE.zkd [--password TEXT]"),
+         runPruefenCommand},
     };
     return commands;
 }
