@@ -48,6 +48,8 @@ kp_build() {
     local launcher=()
     if command -v ccache >/dev/null; then
         export CCACHE_BASEDIR="$PWD"
+        # Clones in other folders share the cache (debug paths are relative to the base).
+        export CCACHE_NOHASHDIR=1
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
     if [ ! -f "$build_dir/CMakeCache.txt" ] || [ ${#options[@]} -gt 0 ]; then
