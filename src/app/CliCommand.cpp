@@ -1,4 +1,5 @@
 #include "app/CliCommand.h"
+#include "core/classfolder/KlasseFile.h"
 #include "core/common/Ausgabedatei.h"
 #include "core/common/Eingabedatei.h"
 
@@ -196,4 +197,25 @@ bool cliOutputAllowed(const QString& path) {
     cliError(QStringLiteral("Die Datei %1 wird nicht geschrieben: %2")
                  .arg(path, Ausgabedatei::grund(Ausgabedatei::Ursache::KeineGewoehnlicheDatei)));
     return false;
+}
+
+std::optional<TKlasse> cliReadFolder(const QString& pfad, const std::optional<QString>& passwort) {
+    bool gefragt = false;
+    const KlasseFile::PasswortAbfrage antwort = [&](const QString&) {
+        gefragt = true;
+        return passwort;
+    };
+    const KlasseFile::LeseErgebnis result = KlasseFile::lesen(pfad, QString(), antwort);
+    if (result.status == KlasseFile::Status::Ok)
+        return result.klasse;
+    if (result.status == KlasseFile::Status::Cancelled && gefragt && !passwort) {
+        cliError(QStringLiteral("Die Datei %1 ist durch ein Passwort geschützt. Bitte mit "
+                                "--password TEXT aufrufen.")
+                     .arg(pfad));
+    } else if (result.message) {
+        cliError(*result.message);
+    } else {
+        cliError(QStringLiteral("Die Datei %1 wurde nicht gelesen.").arg(pfad));
+    }
+    return std::nullopt;
 }

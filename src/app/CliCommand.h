@@ -4,6 +4,7 @@
 // Messages go to stderr in German; exit code 0 on success, 2 on bad input or
 // a refused password.
 
+#include "core/classfolder/TKlasse.h"
 #include "core/common/Message.h"
 
 #include <QCommandLineOption>
@@ -43,6 +44,10 @@ void cliOutput(const QByteArray& bytes);
 // Reads a whole input file of at most `hoechstens` bytes (a regular file
 // only); on refusal writes the German reason to stderr and returns nullopt.
 std::optional<QByteArray> cliReadInput(const QString& path, qint64 hoechstens);
+// Reads a class folder for a tool, with `passwort` for a protected one; on
+// refusal writes the German reason to stderr (naming --password when the
+// folder asks for one that was not given) and returns nullopt.
+std::optional<TKlasse> cliReadFolder(const QString& pfad, const std::optional<QString>& passwort);
 // True when the output path may be written (missing or a regular file);
 // otherwise writes the German reason to stderr.
 bool cliOutputAllowed(const QString& path);

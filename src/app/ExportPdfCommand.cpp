@@ -71,27 +71,6 @@ std::optional<Options> parse(const QStringList& arguments, int& exitCode) {
     return options;
 }
 
-std::optional<TKlasse> readFolder(const Options& options) {
-    bool asked = false;
-    const KlasseFile::PasswortAbfrage answer = [&](const QString&) {
-        asked = true;
-        return options.password;
-    };
-    const KlasseFile::LeseErgebnis result = KlasseFile::lesen(options.folder, QString(), answer);
-    if (result.status == KlasseFile::Status::Ok)
-        return result.klasse;
-    if (result.status == KlasseFile::Status::Cancelled && asked && !options.password) {
-        cliError(QStringLiteral("Die Datei %1 ist durch ein Passwort geschützt. Bitte mit "
-                                "--password TEXT aufrufen.")
-                     .arg(options.folder));
-    } else if (result.message) {
-        cliError(*result.message);
-    } else {
-        cliError(QStringLiteral("Die Datei %1 wurde nicht gelesen.").arg(options.folder));
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 int runExportPdfCommand(const QStringList& arguments) {
@@ -108,7 +87,7 @@ int runExportPdfCommand(const QStringList& arguments) {
         cliError(message);
     SettingsRecord settings = settingsRead.record;
 
-    std::optional<TKlasse> klasse = readFolder(*options);
+    std::optional<TKlasse> klasse = cliReadFolder(options->folder, options->password);
     if (!klasse)
         return 2;
 

@@ -22,27 +22,6 @@ namespace {
 
 const QString kUsage = QStringLiteral("Aufruf: klassenpilot --pruefen MAPPE.zkd [--password TEXT]");
 
-std::optional<TKlasse> leseMappe(const QString& pfad, const std::optional<QString>& passwort) {
-    bool gefragt = false;
-    const KlasseFile::PasswortAbfrage antwort = [&](const QString&) {
-        gefragt = true;
-        return passwort;
-    };
-    const KlasseFile::LeseErgebnis result = KlasseFile::lesen(pfad, QString(), antwort);
-    if (result.status == KlasseFile::Status::Ok)
-        return result.klasse;
-    if (result.status == KlasseFile::Status::Cancelled && gefragt && !passwort) {
-        cliError(QStringLiteral("Die Datei %1 ist durch ein Passwort geschützt. Bitte mit "
-                                "--password TEXT aufrufen.")
-                     .arg(pfad));
-    } else if (result.message) {
-        cliError(*result.message);
-    } else {
-        cliError(QStringLiteral("Die Datei %1 wurde nicht gelesen.").arg(pfad));
-    }
-    return std::nullopt;
-}
-
 QJsonArray alsJson(const QStringList& liste) {
     QJsonArray array;
     for (const QString& s : liste)
@@ -78,7 +57,7 @@ int runPruefenCommand(const QStringList& arguments) {
         return 2;
     }
 
-    std::optional<TKlasse> klasse = leseMappe(pfad, aufruf.wert(QStringLiteral("password")));
+    std::optional<TKlasse> klasse = cliReadFolder(pfad, aufruf.wert(QStringLiteral("password")));
     if (!klasse)
         return 2;
 

@@ -3,8 +3,8 @@
 // class folder to open in the window.
 #include "app/CliCommand.h"
 #include "core/common/Waiter.h"
-#include "ui/shell/QtPrompter.h"
 #include "ui/shell/Hauptfenster.h"
+#include "ui/shell/QtPrompter.h"
 
 #include <QApplication>
 #include <QCoreApplication>
