@@ -79,6 +79,8 @@ Hauptfenster::Hauptfenster(const Environment& environment, QWidget* parent)
     connectInsertion();
     connectUndo();
     connectTrennung();
+    connectSuchen();
+    connectPruefung();
     applyWindowFonts();
     connectEinrichten();
     connectSitzung();
@@ -129,7 +131,8 @@ void Hauptfenster::connectMenus() {
     connect(M_NeueKlasse, &QAction::triggered, this, &Hauptfenster::M_NeueKlasseClick);
     connect(Klasseffnen1, &QAction::triggered, this, &Hauptfenster::Klasseffnen1Click);
     connect(Klassespeichern1, &QAction::triggered, this, [this] { Klassespeichern1Click(); });
-    connect(Klassespeichernunter1, &QAction::triggered, this, &Hauptfenster::Klassespeichernunter1Click);
+    connect(Klassespeichernunter1, &QAction::triggered, this,
+            &Hauptfenster::Klassespeichernunter1Click);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
     connect(M_Cut, &QAction::triggered, this, &Hauptfenster::M_CutClick);
     connect(M_Copy, &QAction::triggered, this, &Hauptfenster::M_CopyClick);
@@ -158,7 +161,7 @@ void Hauptfenster::connectMenus() {
 }
 
 QToolButton* Hauptfenster::addSpeedButton(QWidget* parent, const char* name, const QString& icon,
-                                    const QString& hint) {
+                                          const QString& hint) {
     return schnellknopf(parent, name, icon, hint);
 }
 

@@ -24,6 +24,8 @@
 //   ui/textblocks/HauptfensterEinfuegen.cpp  inserting blocks, "Durchschlagen", name/pronoun toggle
 //   ui/texttools/HauptfensterUndo.cpp    undo and redo over pupil snapshots
 //   ui/texttools/HauptfensterTrennung.cpp the hyphenation list commands and preview
+//   ui/texttools/HauptfensterSuchen.cpp  find and replace (Suchen menu)
+//   ui/texttools/HauptfensterPruefung.cpp the format and spelling checks
 //   ui/printing/HauptfensterDrucken.cpp  the print command ("&Drucken...", F4)
 //
 // Widget classes it puts together (ui/classfolder): KlassenlistenLeiste (the
@@ -48,15 +50,17 @@
 //   (insert, name/pronoun toggle, clipboard, void markers, taking a word into
 //   the list), so those act on the real text and nothing done in the
 //   preview is lost when it ends.
-// - Commands whose windows do not exist yet (options, script editor, search,
-//   spelling check, backup, tip of the day, shortcuts) stand in their menus
+// - Commands whose windows do not exist yet (options, script editor,
+//   backup, tip of the day, shortcuts) stand in their menus
 //   disabled: markNotYetBuilt() in Hauptfenster.cpp keeps them so.
 
 #include "core/classfolder/TKlasse.h"
 #include "core/session/Mappenleerung.h"
+#include "core/session/Pruefung.h"
 #include "core/session/Schuelerbearbeitung.h"
 #include "core/session/Sitzung.h"
 #include "core/session/Texteinfuegung.h"
+#include "core/session/Textsuche.h"
 #include "core/settings/SettingsRecord.h"
 #include "core/textblocks/BausteinListen.h"
 #include "core/textblocks/TBausteinFeld.h"
@@ -103,8 +107,12 @@ class QTabWidget;
 class QToolButton;
 class SchuelerEditor;
 class SchuelerKopf;
+class Ersetzdialog;
 class SectionTextBox;
+class Suchdialog;
 class TEinrichtenDlg;
+class TErsetzenDlg;
+class TKPRechtDlg;
 class Waiter;
 
 // The menus, pop-up menus and tool bar are built by Hauptmenue and
@@ -326,6 +334,27 @@ public:
     // replace it.
     std::function<bool(TTrennliste& liste)> runWoerterbuch;
 
+    // --- Find and replace (ui/texttools/HauptfensterSuchen.cpp) ---
+    void Suchen2Click();           // "S&uchen..." (Ctrl+F)
+    void Ersetzen1Click();         // "&Ersetzen..." (Ctrl+R)
+    void Suchewiederholen1Click(); // "Suche &wiederholen" (F3)
+    // The three scope entries of the Suchen menu.
+    void setSuchbereich(SearchScope bereich);
+    const Textsuche& textsuche() const { return m_suche; }
+    // Answers the confirmation window "Ersetzen" once it shows a match; when
+    // empty, the teacher answers in the window. Tests set it.
+    std::function<void(TErsetzenDlg& fenster)> ersetzenBeantworten;
+
+    // --- Format and spelling check (ui/texttools/HauptfensterPruefung.cpp) ---
+    // "Format und &Rechtschreibung überprüfen" (F9, SB_CheckWortsatz,
+    // PU_CheckWortSatz): the format pass, then the check dialog TKPRechtDlg.
+    void SB_CheckWortsatzClick();
+    // "&Rechtschreibprüfung Textbausteine": TKPTBRechtDlg over the library.
+    void RechtschreibprfungTextbausteien1Click();
+    // Answers the check dialog once it shows an unknown word; when empty,
+    // the teacher answers in the dialog. Tests set it.
+    std::function<void(TKPRechtDlg& dialog)> pruefungBeantworten;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -387,6 +416,19 @@ private:
     // The section text of box `index` as the record is to hold it (the
     // saved text while the hyphenation preview is shown).
     QString sectionRecordText(int index) const;
+
+    // ui/texttools/HauptfensterSuchen.cpp
+    void connectSuchen();
+    // Checks the scope entry of the scope in the settings.
+    void suchbereichZeigen();
+    // Shows what a search step found (or where it ended).
+    void sucheZeigen(const Textsuche::Schritt& schritt);
+    void suchenStarten(const QString& text, Suche::Optionen optionen);
+    void ersetzenStarten(const QString& text, const QString& ersatz, Suche::Optionen optionen);
+
+    // ui/texttools/HauptfensterPruefung.cpp
+    void connectPruefung();
+    Pruefung::Antwort pruefungFragen(TKPRechtDlg& dialog, const Rechtschreibpruefung::Fund& fund);
 
     // HauptfensterFiles.cpp
     // Follows the session's signals: store, show and refill.
@@ -469,6 +511,10 @@ private:
     Schuelerbearbeitung m_bearbeitung{m_sitzung};
     Texteinfuegung m_einfuegung{m_bearbeitung};
     Mappenleerung m_leerung{m_bearbeitung};
+    Textsuche m_suche{m_bearbeitung};
+    Pruefung m_pruefung{m_bearbeitung};
+    Suchdialog* m_suchdialog = nullptr;
+    Ersetzdialog* m_ersetzdialog = nullptr;
 
     // The session's shown pupil under the two names the window's files use
     // (the pupil shown and the current pupil are one and the same).

@@ -74,6 +74,7 @@ void Hauptfenster::readSettings() {
     }
     applyWindowFonts();
     applyLayoutRules();
+    suchbereichZeigen();
 }
 
 bool Hauptfenster::passwordCheck() {

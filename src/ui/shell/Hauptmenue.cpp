@@ -174,19 +174,10 @@ Hauptmenue::Hauptmenue(QMainWindow& fenster) {
 
 QList<QObject*> Hauptmenue::spaetereBefehle() const {
     return {Sicherheitskopieverwenden2,
-            Suchen2,
-            Ersetzen1,
-            Suchewiederholen1,
-            M_TextSearch,
-            M_SchulerSearch,
-            M_MappeSearch,
-            RechtschreibprfungTextbausteien1,
             Optionen2,
-            M_CheckWortSatz,
             M_ScriptEditor,
             TipdesTages1,
             Verknpfungerstellen1,
-            PU_CheckWortSatz,
             ZeugnismappeimScriptEditorbearbeiten1,
             Zusammenfassungzeigen1};
 }

@@ -61,5 +61,5 @@ Werkzeugleiste::Werkzeugleiste(QMainWindow& fenster) {
 }
 
 QList<QObject*> Werkzeugleiste::spaetereKnoepfe() const {
-    return {SB_ScriptEditor, SB_CheckWortsatz, SB_CheckOut, SB_DiskBackup};
+    return {SB_ScriptEditor, SB_CheckOut, SB_DiskBackup};
 }

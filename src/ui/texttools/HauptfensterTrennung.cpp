@@ -4,6 +4,8 @@
 // close (HauptfensterStart.cpp).
 #include "ui/shell/Hauptfenster.h"
 
+#include "core/settings/SettingsDirectory.h"
+#include "core/texttools/WoerterbuchDatei.h"
 #include "ui/classfolder/SectionTextBox.h"
 #include "ui/shell/Prompter.h"
 #include "ui/textblocks/TextBoxState.h"
@@ -146,10 +148,26 @@ void Hauptfenster::Silbentrennungbearbeiten1Click() {
         accepted = runWoerterbuch(kopie);
     } else {
         TTrennDlg dialog(kopie, *m_env.prompter, m_settings.wordListStartPage(), this);
+        // The spelling word list of the page "Rechtschreibung"; a file that
+        // cannot be read is told and left as it is.
+        const QString pfad = WoerterbuchDatei::pfad(SettingsDirectory::path());
+        const Leseergebnis<Woerterbuch> gelesen = WoerterbuchDatei::lesen(pfad);
+        if (gelesen.ok())
+            dialog.setWoerterbuch(*gelesen.dokument);
+        else if (gelesen.meldung)
+            m_env.prompter->show(*gelesen.meldung);
+        dialog.setWoerterbuchBearbeitbar(gelesen.ok());
         accepted = dialog.exec() == QDialog::Accepted;
         m_settings.setWordListStartPage(dialog.seite());
-        if (accepted)
+        if (accepted) {
             kopie = dialog.liste();
+            if (gelesen.ok() && !(dialog.woerterbuch() == *gelesen.dokument)) {
+                const Schreibergebnis geschrieben =
+                    WoerterbuchDatei::schreiben(dialog.woerterbuch(), pfad);
+                if (!geschrieben.ok && geschrieben.meldung)
+                    m_env.prompter->show(*geschrieben.meldung);
+            }
+        }
     }
     if (accepted)
         m_sitzung.setTrennliste(kopie);

@@ -65,7 +65,8 @@ void Hauptfenster::connectUndo() {
         if (field)
             field->installEventFilter(filter);
     }
-    connect(&m_bearbeitung, &Schuelerbearbeitung::undoGeaendert, this, &Hauptfenster::updateUndoButtons);
+    connect(&m_bearbeitung, &Schuelerbearbeitung::undoGeaendert, this,
+            &Hauptfenster::updateUndoButtons);
     updateUndoButtons();
 }
 

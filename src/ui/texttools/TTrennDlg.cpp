@@ -1,5 +1,7 @@
 #include "ui/texttools/TTrennDlg.h"
 
+#include "ui/texttools/WoerterbuchSeite.h"
+
 #include "ui/shell/DialogKnopf.h"
 
 #include "core/texttools/LocalStrFile.h"
@@ -88,6 +90,9 @@ TTrennDlg::TTrennDlg(const TTrennliste& liste, Prompter& prompter, int startSeit
     seite->setRowStretch(8, 1);
     seite->setColumnStretch(1, 1);
 
+    TabSheet2 = new WoerterbuchSeite(m_prompter);
+    PageControl1->addTab(TabSheet2, QStringLiteral("Rechtschreibung"));
+
     B_Uebernehmen = knopf(this, "B_Uebernehmen", QStringLiteral("&Übernehmen"));
     B_Abbrechen = knopf(this, "B_Abbrechen", QStringLiteral("&Abbrechen"));
     B_Hilfe = knopf(this, "B_Hilfe", QStringLiteral("&Handbuch"));
@@ -118,6 +123,18 @@ TTrennDlg::TTrennDlg(const TTrennliste& liste, Prompter& prompter, int startSeit
     fuellen(0);
     if (ListBox1->count() > 0)
         zeileGewaehlt(ListBox1->item(0));
+}
+
+void TTrennDlg::setWoerterbuch(const Woerterbuch& woerterbuch) {
+    TabSheet2->setWoerterbuch(woerterbuch);
+}
+
+const Woerterbuch& TTrennDlg::woerterbuch() const {
+    return TabSheet2->woerterbuch();
+}
+
+void TTrennDlg::setWoerterbuchBearbeitbar(bool bearbeitbar) {
+    TabSheet2->setEnabled(bearbeitbar);
 }
 
 int TTrennDlg::seite() const {

@@ -1,10 +1,12 @@
 #pragma once
 // TTrennDlg, "Wörterbuch": edits a copy of the hyphenation list on its page
-// "Silbentrennung beim Drucken". The caller takes liste() back only when the
-// dialog was accepted with "&Übernehmen"; "&Abbrechen" and the close box
-// discard every change.
+// "Silbentrennung beim Drucken" and a copy of the spelling word list on its
+// page "Rechtschreibung" (WoerterbuchSeite). The caller takes liste() and
+// woerterbuch() back only when the dialog was accepted with "&Übernehmen";
+// "&Abbrechen" and the close box discard every change.
 
 #include "core/texttools/TrennlistenBearbeitung.h"
+#include "core/texttools/Woerterbuch.h"
 
 #include <QDialog>
 
@@ -16,6 +18,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTabWidget;
+class WoerterbuchSeite;
 
 class TTrennDlg : public QDialog {
     Q_OBJECT
@@ -25,6 +28,11 @@ public:
               QWidget* parent = nullptr);
 
     const TTrennliste& liste() const { return m_bearbeitung.liste(); }
+    // The spelling word list of the page "Rechtschreibung".
+    void setWoerterbuch(const Woerterbuch& woerterbuch);
+    const Woerterbuch& woerterbuch() const;
+    // The page "Rechtschreibung" can be used (off when the file could not be read).
+    void setWoerterbuchBearbeitbar(bool bearbeitbar);
     // The page shown when the dialog closed, for the next opening.
     int seite() const;
 
@@ -39,7 +47,8 @@ private:
     void CB_MultiClick();
 
     QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr; // "Silbentrennung beim Drucken"
+    QWidget* TabSheet1 = nullptr;          // "Silbentrennung beim Drucken"
+    WoerterbuchSeite* TabSheet2 = nullptr; // "Rechtschreibung"
     QListWidget* ListBox1 = nullptr;
     QLabel* Label3 = nullptr; // "Trennwortliste (N Einträge)"
     QLabel* Label4 = nullptr; // the plain word of Edit2
