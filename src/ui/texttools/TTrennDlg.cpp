@@ -20,17 +20,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 TTrennDlg::TTrennDlg(const TTrennliste& liste, Prompter& prompter, int startSeite, QWidget* parent)
     : QDialog(parent)
     , m_bearbeitung(liste)
@@ -66,10 +55,10 @@ TTrennDlg::TTrennDlg(const TTrennliste& liste, Prompter& prompter, int startSeit
     Edit2->installEventFilter(this);
     trennung->setBuddy(Edit2);
 
-    B_Neu = knopf(TabSheet1, "B_Neu", QStringLiteral("Ein&fügen"));
-    B_InListe = knopf(TabSheet1, "B_InListe", QStringLiteral("&Ändern"));
-    B_Entfernen = knopf(TabSheet1, "B_Entfernen", QStringLiteral("&Entfernen"));
-    B_ListeLoschen = knopf(TabSheet1, "B_ListeLoschen", QStringLiteral("&Liste löschen"));
+    B_Neu = dialogKnopf(TabSheet1, "B_Neu", QStringLiteral("Ein&fügen"));
+    B_InListe = dialogKnopf(TabSheet1, "B_InListe", QStringLiteral("&Ändern"));
+    B_Entfernen = dialogKnopf(TabSheet1, "B_Entfernen", QStringLiteral("&Entfernen"));
+    B_ListeLoschen = dialogKnopf(TabSheet1, "B_ListeLoschen", QStringLiteral("&Liste löschen"));
     CB_Multi = new QCheckBox(QStringLiteral("&Mehrere Einträge auswählen"), TabSheet1);
     CB_Multi->setObjectName(QStringLiteral("CB_Multi"));
 
@@ -93,9 +82,9 @@ TTrennDlg::TTrennDlg(const TTrennliste& liste, Prompter& prompter, int startSeit
     TabSheet2 = new WoerterbuchSeite(m_prompter);
     PageControl1->addTab(TabSheet2, QStringLiteral("Rechtschreibung"));
 
-    B_Uebernehmen = knopf(this, "B_Uebernehmen", QStringLiteral("&Übernehmen"));
-    B_Abbrechen = knopf(this, "B_Abbrechen", QStringLiteral("&Abbrechen"));
-    B_Hilfe = knopf(this, "B_Hilfe", QStringLiteral("&Handbuch"));
+    B_Uebernehmen = dialogKnopf(this, "B_Uebernehmen", QStringLiteral("&Übernehmen"));
+    B_Abbrechen = dialogKnopf(this, "B_Abbrechen", QStringLiteral("&Abbrechen"));
+    B_Hilfe = dialogKnopf(this, "B_Hilfe", QStringLiteral("&Handbuch"));
     auto* unten = knopfLeiste(B_Hilfe, {B_Uebernehmen, B_Abbrechen});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1);

@@ -1,5 +1,6 @@
 #include "ui/texttools/WoerterbuchSeite.h"
 
+#include "ui/shell/DialogKnopf.h"
 #include "ui/shell/Prompter.h"
 
 #include <QCheckBox>
@@ -10,17 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 WoerterbuchSeite::WoerterbuchSeite(Prompter& prompter, QWidget* parent)
     : QWidget(parent)
@@ -37,10 +27,10 @@ WoerterbuchSeite::WoerterbuchSeite(Prompter& prompter, QWidget* parent)
     Edit1->installEventFilter(this);
     wortTitel->setBuddy(Edit1);
 
-    B_NeuRecht = knopf(this, "B_NeuRecht", QStringLiteral("Ein&fügen"));
-    B_AndernRecht = knopf(this, "B_AndernRecht", QStringLiteral("&Ändern"));
-    Button5 = knopf(this, "Button5", QStringLiteral("&Entfernen"));
-    Button6 = knopf(this, "Button6", QStringLiteral("&Liste löschen"));
+    B_NeuRecht = dialogKnopf(this, "B_NeuRecht", QStringLiteral("Ein&fügen"));
+    B_AndernRecht = dialogKnopf(this, "B_AndernRecht", QStringLiteral("&Ändern"));
+    Button5 = dialogKnopf(this, "Button5", QStringLiteral("&Entfernen"));
+    Button6 = dialogKnopf(this, "Button6", QStringLiteral("&Liste löschen"));
     CB_Multi2 = new QCheckBox(QStringLiteral("Mehrere Einträge auswählen"), this);
     CB_Multi2->setObjectName(QStringLiteral("CB_Multi2"));
 
