@@ -5,10 +5,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 Ersetzdialog::Ersetzdialog(QWidget* parent)
     : QDialog(parent) {
@@ -50,14 +48,7 @@ Ersetzdialog::Ersetzdialog(QWidget* parent)
     }
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* links = new QVBoxLayout;
-    links->addLayout(felder);
-    links->addWidget(m_ganzesWort);
-    links->addWidget(m_grossKlein);
-    links->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(links, 1);
-    layout->addWidget(knoepfe);
+    Suchoptionen::anordnen(*this, felder, kaesten, knoepfe);
 }
 
 QString Ersetzdialog::suchtext() const {

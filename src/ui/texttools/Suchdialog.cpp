@@ -5,10 +5,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 Suchdialog::Suchdialog(QWidget* parent)
     : QDialog(parent) {
@@ -35,14 +33,7 @@ Suchdialog::Suchdialog(QWidget* parent)
             [this] { emit weitersuchen(suchtext(), optionen()); });
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* links = new QVBoxLayout;
-    links->addLayout(felder);
-    links->addWidget(m_ganzesWort);
-    links->addWidget(m_grossKlein);
-    links->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(links, 1);
-    layout->addWidget(knoepfe);
+    Suchoptionen::anordnen(*this, felder, kaesten, knoepfe);
 }
 
 QString Suchdialog::suchtext() const {
